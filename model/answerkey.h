@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QString>
+
+#include <array>
+
+// The answer key is the text of the correct answer numbers, each followed by ";" ("1;3;").
+
+bool isMarkedCorrect(const QString &key, int answer);
+
+// Marks of answers above answerCount are ignored; marks[0] is answer 1.
+QString buildAnswerKey(const std::array<bool, 6> &marks, int answerCount);

@@ -1,0 +1,40 @@
+#include "apperror.h"
+
+AppError::AppError(QString message, Box box)
+    : m_message(std::move(message)), m_utf8(m_message.toUtf8()), m_box(box)
+{
+}
+
+namespace Messages {
+
+QString invalidInteger(const QString &text)
+{
+    return QStringLiteral("'%1' is not a valid integer value").arg(text);
+}
+
+QString listIndexOutOfBounds(qint64 index)
+{
+    return QStringLiteral("List index out of bounds (%1)").arg(index);
+}
+
+QString cannotOpenFile(const QString &path, const QString &reason)
+{
+    return QStringLiteral("Cannot open file \"%1\". %2").arg(path, reason);
+}
+
+QString cannotCreateFile(const QString &path, const QString &reason)
+{
+    return QStringLiteral("Cannot create file \"%1\". %2").arg(path, reason);
+}
+
+QString unableToWrite(const QString &path)
+{
+    return QStringLiteral("Unable to write to %1").arg(path);
+}
+
+QString testFileCreationFailed()
+{
+    return QStringLiteral("Ошибка создания файла теста");
+}
+
+} // namespace Messages

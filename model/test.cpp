@@ -1,0 +1,8 @@
+#include "test.h"
+
+#include <algorithm>
+
+void TTest::allocateQuestions()
+{
+    Questions.assign(std::size_t(std::max(QCount, 0)), TQuestion{});
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "question.h"
+
+#include <QByteArrayList>
+#include <QString>
+
+#include <vector>
+
+constexpr qint32 MinQuestionCount = 1;
+constexpr qint32 MaxQuestionCount = 200;
+constexpr qint32 MinAnswerCount = 2;
+constexpr qint32 MaxTime = 1000;
+
+// The one test being edited in a run; main owns the instance and hands it to both windows.
+struct TTest
+{
+    QString TestName;
+    QString TestDisc;
+    QString TestPass;
+    QString TestDesc; // line breaks are CR LF pairs
+    bool ByOrder = false;
+    qint32 QCount = 0;
+    qint32 Max2 = 0;
+    qint32 Max3 = 0;
+    qint32 Max4 = 0;
+    QString Res2;
+    QString Res3;
+    QString Res4;
+    QString Res5;
+    QString TestPath;
+
+    std::vector<TQuestion> Questions; // question n is Questions[n - 1]
+    bool QuestionsReady = false;
+    bool TestLoaded = false;
+    qint32 CurrentQ = 0;
+    QByteArrayList TestLines; // the last opened file, unscrambled, as it stands on disk
+
+    // Replaces the table with QCount blank questions.
+    void allocateQuestions();
+    TQuestion &question(qint32 n) { return Questions.at(std::size_t(n) - 1); }
+};

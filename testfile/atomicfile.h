@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QByteArrayView>
+#include <QString>
+
+class QSaveFile;
+
+struct WriteResult
+{
+    bool ok = true;
+    QString reason; // the system's words when not ok
+};
+
+// The steps of installing a written file that a real file system cannot be made to fail on
+// demand; tests replace them to prove that a failure there leaves the old file alone.
+class FileCommitSteps
+{
+public:
+    virtual ~FileCommitSteps() = default;
+
+    static const FileCommitSteps &system();
+
+    virtual bool syncFile(QSaveFile &file) const;
+    virtual bool commit(QSaveFile &file) const;
+    virtual bool syncFolder(const QString &folder) const;
+};
+
+// Replaces the file at path with data, or leaves it byte for byte as it was. Every write is
+// checked and flushed before commit because Qt 6.4's QSaveFile::commit() can report success
+// after its own final flush failed, installing a truncated file.
+WriteResult writeFileAtomically(const QString &path, QByteArrayView data,
+                                const FileCommitSteps &steps = FileCommitSteps::system());

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "test.h"
+
+#include <QByteArrayList>
+#include <QString>
+
+#include <functional>
+
+// The text after the first "=" of line, or the whole line when it has none.
+QString LineValue(QByteArrayView line);
+
+// Replaces test.TestLines with the file at path, unscrambled. Throws AppError
+// "Cannot open file…" or, for an empty file, "List index out of bounds (0)".
+void LoadTestLines(TTest &test, const QString &path);
+
+// Header field k (1 to 13) of the loaded lines; the description gets its line breaks back.
+QString HeaderValue(const QByteArrayList &lines, qint64 k);
+
+// Fills the allocated, blank test.Questions from test.TestLines, calling addEntry with each
+// complete question's list text. On an error the questions read so far stay filled.
+void ReadQuestions(TTest &test, const std::function<void(const QString &)> &addEntry);

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "atomicfile.h"
+#include "test.h"
+
+#include <QByteArray>
+
+// The whole plain test file, line for line. Throws AppError when a text holds a character
+// the file's encoding cannot hold.
+QByteArray testFileBytes(const TTest &test);
+
+// Writes test to its TestPath, replacing the file atomically; on any failure the file on disk
+// is left as it was. Throws AppError "Unable to write to %s" (or the encoding error above).
+void SaveTestFile(const TTest &test, const FileCommitSteps &steps = FileCommitSteps::system());

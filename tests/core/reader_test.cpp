@@ -1,0 +1,204 @@
+#include "apperror.h"
+#include "corefixtures.h"
+#include "reader.h"
+#include "scrambler.h"
+#include "textlines.h"
+#include "writer.h"
+
+#include <QTemporaryDir>
+
+class ReaderTest : public testing::Test
+{
+protected:
+    QTemporaryDir dir;
+    QString path = dir.filePath(QStringLiteral("t.tsf"));
+    TTest test;
+    QStringList entries;
+
+    void load(const QByteArray &bytes)
+    {
+        ASSERT_TRUE(writeBytes(path, bytes));
+        LoadTestLines(test, path);
+    }
+
+    // As the main window does: the count as it stands, then the table from the file.
+    void readQuestions(qint32 count)
+    {
+        test.QCount = count;
+        test.allocateQuestions();
+        ReadQuestions(test, [this](const QString &entry) { entries.append(entry); });
+    }
+
+    static QByteArray oneQuestionFile()
+    {
+        return readBytes(testDataPath(QStringLiteral("one-question.tsf")));
+    }
+};
+
+TEST_F(ReaderTest, readsTheOneQuestionFilePlainOrScrambled)
+{
+    for (const char *name : {"one-question.tsf", "one-question-scrambled.tsf"}) {
+        entries.clear();
+        load(readBytes(testDataPath(QString::fromLatin1(name))));
+        ASSERT_EQ(test.TestLines, splitLines(oneQuestionFile())) << name;
+        EXPECT_EQ(HeaderValue(test.TestLines, 1), QStringLiteral("Новый тест"));
+        EXPECT_EQ(HeaderValue(test.TestLines, 13), QStringLiteral("Отлично"));
+        readQuestions(1);
+        EXPECT_EQ(test.question(1), readBack(defaultQuestion(1)));
+        EXPECT_EQ(entries, QStringList{QStringLiteral("Вопрос 1")});
+    }
+}
+
+TEST_F(ReaderTest, rewritingWhatWasReadReproducesTheFile)
+{
+    TTest written = freshTest(3, path);
+    written.TestDesc = QStringLiteral("a\r\nb");
+    written.question(2).QText = QStringLiteral("a\r\nb\r\nc");
+    written.question(3).ACount = 6;
+    written.question(3).ARight = QStringLiteral("2;5;");
+    written.question(3).HasImage = true;
+    written.question(3).Time = -5;
+    SaveTestFile(written);
+    const QByteArray saved = readBytes(path);
+
+    LoadTestLines(test, path);
+    TTest reread = written;
+    reread.TestDesc = HeaderValue(test.TestLines, 4);
+    reread.TestLines = test.TestLines;
+    reread.allocateQuestions();
+    ReadQuestions(reread, [](const QString &) {});
+    EXPECT_EQ(reread.TestDesc, written.TestDesc);
+    for (qint32 n = 1; n <= 3; ++n)
+        EXPECT_EQ(reread.question(n), readBack(written.question(n)));
+    SaveTestFile(reread);
+    EXPECT_EQ(readBytes(path), saved);
+}
+
+TEST(LineValueTest, takesEverythingAfterTheFirstEquals)
+{
+    EXPECT_EQ(LineValue("ans1=a=b"), QStringLiteral("a=b"));
+    EXPECT_EQ(LineValue("pass="), QString());
+    EXPECT_EQ(LineValue("[q1]"), QStringLiteral("[q1]"));
+    EXPECT_EQ(LineValue("k==\xcf"), QStringLiteral("=П"));
+}
+
+TEST_F(ReaderTest, barsTurnBackIntoLineBreaksFromTheLeft)
+{
+    QByteArrayList lines = splitLines(oneQuestionFile());
+    lines[4] = "desc=a||||b";
+    lines[20] = "qtext_=a||||b|||";
+    load(joinLines(lines));
+    EXPECT_EQ(HeaderValue(test.TestLines, 4), QStringLiteral("a\r\n|b"));
+    readQuestions(1);
+    EXPECT_EQ(test.question(1).QText, QStringLiteral("a\r\n|b\r\n"));
+}
+
+TEST_F(ReaderTest, stopsAtTheCountEvenWhenMoreBlocksFollow)
+{
+    TTest three = freshTest(3, path);
+    SaveTestFile(three);
+    LoadTestLines(test, path);
+    readQuestions(2);
+    EXPECT_EQ(entries, (QStringList{QStringLiteral("Вопрос 1"), QStringLiteral("Вопрос 2")}));
+    EXPECT_EQ(test.question(1), readBack(three.question(1)));
+    EXPECT_EQ(test.question(2), readBack(three.question(2)));
+}
+
+TEST_F(ReaderTest, stopsWhenExactlyOneLineFollowsABlock)
+{
+    load(oneQuestionFile() + "[q2]\r\n");
+    readQuestions(3);
+    EXPECT_EQ(entries, QStringList{QStringLiteral("Вопрос 1")});
+    EXPECT_EQ(test.question(2), TQuestion{});
+    EXPECT_EQ(test.question(3), TQuestion{});
+}
+
+TEST_F(ReaderTest, raisedCountEndsAtIndex24KeepingWhatWasRead)
+{
+    load(oneQuestionFile());
+    EXPECT_APP_ERROR(readQuestions(2), QStringLiteral("List index out of bounds (24)"));
+    EXPECT_EQ(entries, QStringList{QStringLiteral("Вопрос 1")});
+    EXPECT_EQ(test.question(1), readBack(defaultQuestion(1)));
+    EXPECT_EQ(test.question(2), TQuestion{});
+}
+
+TEST_F(ReaderTest, badIntegerKeepsTheValuesAlreadyTaken)
+{
+    QByteArrayList lines = splitLines(oneQuestionFile());
+    lines[18] = "time__=1 0";
+    load(joinLines(lines));
+    EXPECT_APP_ERROR(readQuestions(1), QStringLiteral("'1 0' is not a valid integer value"));
+    EXPECT_EQ(test.question(1).Index, 1);
+    EXPECT_EQ(test.question(1).ARight, QStringLiteral("1;"));
+    EXPECT_TRUE(test.question(1).QText.isEmpty());
+    EXPECT_TRUE(entries.isEmpty());
+}
+
+TEST_F(ReaderTest, moreThanSixAnswersKeepsSixAndStepsOverTheRest)
+{
+    QByteArrayList lines = splitLines(oneQuestionFile()).mid(0, 21);
+    lines[6] = "qcnt=2";
+    lines[16] = "acount=8";
+    for (int k = 1; k <= 8; ++k)
+        lines.append("ans" + QByteArray::number(k) + "=a" + QByteArray::number(k));
+    const QByteArrayList second = splitLines(oneQuestionFile()).mid(14);
+    load(joinLines(lines + second));
+    readQuestions(2);
+    EXPECT_EQ(test.question(1).ACount, 6);
+    EXPECT_EQ(test.question(1).Answers[5], QStringLiteral("a6"));
+    EXPECT_EQ(test.question(2), readBack(defaultQuestion(1)));
+}
+
+TEST_F(ReaderTest, extremeAnswerCountsEndInTheBoundsError)
+{
+    struct Case
+    {
+        const char *acount;
+        qint64 index;
+    };
+    // The first question carries six answer lines, so only the walk to the next block fails.
+    for (const Case &c : {Case{"2147483647", 14 + 2147483647ll + 7 + 1},
+                          Case{"-2147483648", 14 - 2147483648ll + 7 + 1}, Case{"-25", -3}}) {
+        QByteArrayList lines = splitLines(oneQuestionFile());
+        lines[16] = QByteArray("acount=") + c.acount;
+        for (int k = 3; k <= 6; ++k)
+            lines.append("ans" + QByteArray::number(k) + "=x");
+        SCOPED_TRACE(c.acount);
+        entries.clear();
+        load(joinLines(lines));
+        EXPECT_APP_ERROR(readQuestions(200), Messages::listIndexOutOfBounds(c.index));
+        EXPECT_EQ(entries, QStringList{QStringLiteral("Вопрос 1")});
+    }
+}
+
+TEST_F(ReaderTest, blankLineAfterTheMarkShiftsEveryValue)
+{
+    QByteArrayList lines = splitLines(oneQuestionFile());
+    lines.insert(1, QByteArray());
+    load(joinLines(lines));
+    EXPECT_EQ(HeaderValue(test.TestLines, 1), QString());
+    EXPECT_EQ(HeaderValue(test.TestLines, 2), QStringLiteral("Новый тест"));
+}
+
+TEST_F(ReaderTest, missingFileIsReportedAndLeavesNoLines)
+{
+    const QString missing = dir.filePath(QStringLiteral("missing.tsf"));
+    test.TestLines = {"old"};
+    EXPECT_APP_ERROR(LoadTestLines(test, missing),
+                     QStringLiteral("Cannot open file \"%1\". No such file or directory").arg(missing));
+    EXPECT_TRUE(test.TestLines.isEmpty());
+}
+
+TEST_F(ReaderTest, emptyFileEndsInIndexZero)
+{
+    ASSERT_TRUE(writeBytes(path, QByteArray()));
+    EXPECT_APP_ERROR(LoadTestLines(test, path), QStringLiteral("List index out of bounds (0)"));
+    EXPECT_TRUE(test.TestLines.isEmpty());
+}
+
+TEST_F(ReaderTest, shortHeaderEndsInTheBoundsError)
+{
+    load("[test]\r\nname=x\r\n");
+    EXPECT_EQ(HeaderValue(test.TestLines, 1), QStringLiteral("x"));
+    EXPECT_APP_ERROR(HeaderValue(test.TestLines, 2), QStringLiteral("List index out of bounds (2)"));
+}

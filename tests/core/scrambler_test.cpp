@@ -1,0 +1,104 @@
+#include "apperror.h"
+#include "corefixtures.h"
+#include "scrambler.h"
+#include "textlines.h"
+
+#include <QTemporaryDir>
+
+TEST(Scrambler, unscramblesEveryByteValueAtEveryPosition)
+{
+    QByteArrayList lines;
+    for (int i = 0; i < 3 * ScrambleModulus; ++i) {
+        QByteArray line;
+        for (int b = 0; b < 256; ++b)
+            line.append(char(b));
+        lines.append(line);
+    }
+    const QByteArrayList original = lines;
+    scrambleLines(lines);
+    EXPECT_NE(lines, original);
+    DecryptLines(lines);
+    EXPECT_EQ(lines, original);
+}
+
+TEST(Scrambler, wrapsAroundAtZeroAndAt255)
+{
+    QByteArrayList lines{QByteArray(1, '\0')};
+    scrambleLines(lines);
+    EXPECT_EQ(lines.first(), QByteArray(1, char(255)));
+
+    lines = {QByteArray(1, char(255))};
+    DecryptLines(lines);
+    EXPECT_EQ(lines.first(), QByteArray(1, '\0'));
+}
+
+TEST(Scrambler, neverTurnsPrintableTextOrTabIntoLineEnds)
+{
+    QByteArray line(9, '\t');
+    for (int b = 32; b < 256; ++b)
+        line.append(QByteArray(ScrambleModulus, char(b)));
+    QByteArrayList lines(ScrambleModulus, line);
+    scrambleLines(lines);
+    for (const QByteArray &scrambled : lines) {
+        EXPECT_FALSE(scrambled.contains('\0'));
+        EXPECT_FALSE(scrambled.contains('\r'));
+        EXPECT_FALSE(scrambled.contains('\n'));
+    }
+}
+
+TEST(Scrambler, leavesPlainLinesAloneAndUnscramblesAnyOtherFirstLine)
+{
+    QByteArrayList plain{"[test]", "Zrbo"};
+    DecryptLines(plain);
+    EXPECT_EQ(plain, (QByteArrayList{"[test]", "Zrbo"}));
+
+    QByteArrayList upper{"[TEST]"};
+    DecryptLines(upper);
+    EXPECT_NE(upper.first(), QByteArray("[TEST]"));
+}
+
+TEST(Scrambler, refusesAnEmptyListUnchanged)
+{
+    QByteArrayList lines;
+    EXPECT_APP_ERROR(DecryptLines(lines), QStringLiteral("List index out of bounds (0)"));
+    EXPECT_TRUE(lines.isEmpty());
+}
+
+class CryptTestFileTest : public testing::Test
+{
+protected:
+    QTemporaryDir dir;
+    QString path = dir.filePath(QStringLiteral("t.tsf"));
+};
+
+TEST_F(CryptTestFileTest, scramblesTheKnownFileByteForByteAndBack)
+{
+    ASSERT_TRUE(writeBytes(path, readBytes(testDataPath(QStringLiteral("one-question.tsf")))));
+    CryptTestFile(path);
+    EXPECT_EQ(readBytes(path), readBytes(testDataPath(QStringLiteral("one-question-scrambled.tsf"))));
+
+    QByteArrayList lines = splitLines(readBytes(path));
+    ASSERT_EQ(lines.size(), 23);
+    DecryptLines(lines);
+    EXPECT_EQ(joinLines(lines), readBytes(testDataPath(QStringLiteral("one-question.tsf"))));
+}
+
+TEST_F(CryptTestFileTest, scrambledTwiceComesBackOneLayerOnly)
+{
+    const QByteArray plain = readBytes(testDataPath(QStringLiteral("one-question.tsf")));
+    ASSERT_TRUE(writeBytes(path, plain));
+    CryptTestFile(path);
+    const QByteArray once = readBytes(path);
+    CryptTestFile(path);
+
+    QByteArrayList lines = splitLines(readBytes(path));
+    DecryptLines(lines);
+    EXPECT_EQ(joinLines(lines), once);
+}
+
+TEST_F(CryptTestFileTest, reportsAMissingFile)
+{
+    const QString missing = dir.filePath(QStringLiteral("missing.tsf"));
+    EXPECT_APP_ERROR(CryptTestFile(missing),
+                     QStringLiteral("Cannot open file \"%1\". No such file or directory").arg(missing));
+}

@@ -63,7 +63,7 @@ qint32 parseInteger(const QString &text)
     throw AppError(Messages::invalidInteger(text));
 }
 
-qint32 parseIntegerOr(const QString &text, qint32 fallback)
+std::optional<qint32> tryParseInteger(const QString &text)
 {
-    return convert(text).value_or(fallback);
+    return convert(text);
 }

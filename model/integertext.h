@@ -2,11 +2,13 @@
 
 #include <QString>
 
+#include <optional>
+
 // Text-to-integer conversion with the rules test files have always been read by: leading
 // spaces, an optional sign, decimal digits or a "$", "x" or "0x" hexadecimal prefix.
 // Hexadecimal takes up to 32 bits and wraps into the signed range, so "$FFFFFFFF" is -1.
 // Throws AppError "'%s' is not a valid integer value" for anything else.
 qint32 parseInteger(const QString &text);
 
-// The same conversion, answering fallback where parseInteger would fail.
-qint32 parseIntegerOr(const QString &text, qint32 fallback);
+// The same conversion, answering nothing where parseInteger would fail.
+std::optional<qint32> tryParseInteger(const QString &text);

@@ -39,7 +39,7 @@ TEST_P(IntegerTextBad, failsQuotingTheText)
 {
     const QString text = QString::fromUtf8(GetParam());
     EXPECT_APP_ERROR(parseInteger(text), QStringLiteral("'%1' is not a valid integer value").arg(text));
-    EXPECT_EQ(parseIntegerOr(text, 42), 42);
+    EXPECT_FALSE(tryParseInteger(text).has_value());
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, IntegerTextBad,

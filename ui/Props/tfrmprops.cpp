@@ -1,0 +1,158 @@
+#include "tfrmprops.h"
+
+#include "buttonedit.h"
+#include "guarded.h"
+#include "integertext.h"
+#include "intspinedit.h"
+#include "look.h"
+#include "paths.h"
+#include "prompts.h"
+#include "questioneditor.h"
+#include "reader.h"
+#include "scrambler.h"
+#include "test.h"
+#include "writer.h"
+
+#include <QCheckBox>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace {
+
+// A grade's lower bound follows the upper bound of the grade below it; a text that is no number
+// counts as 0, and 64 bits keep it exact at the 32-bit extremes.
+void followBound(IntSpinEdit *upper, QLineEdit *nextLower)
+{
+    QObject::connect(upper, &IntSpinEdit::textChanged, nextLower, [upper, nextLower] {
+        nextLower->setText(QString::number(qint64(upper->value()) + 1));
+    });
+}
+
+} // namespace
+
+TfrmProps::TfrmProps(TTest &test, Prompts &prompts, QuestionEditor &editor, QWidget *parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint),
+      m_test(test), m_prompts(prompts), m_editor(editor)
+{
+    setObjectName(QStringLiteral("frmProps"));
+    setWindowTitle(QStringLiteral("Quorvex"));
+    setFixedSize(506, 433);
+    createControls();
+    setTabOrder();
+    connectHandlers();
+    m_test.QuestionsReady = false;
+    Look::centreOnDesktop(*this);
+}
+
+void TfrmProps::connectHandlers()
+{
+    followBound(seMax2, ed3);
+    followBound(seMax3, ed4);
+    followBound(seMax4, ed5);
+    connect(seQCount, &IntSpinEdit::textChanged, edMax5, &QLineEdit::setText);
+    connect(cePath, &ButtonEdit::buttonClicked, this, [this] { guarded(&TfrmProps::cePathButtonClick); });
+    connect(sbNext, &QPushButton::clicked, this, [this] { guarded(&TfrmProps::PrepareQuestions); });
+    connect(sbSave, &QPushButton::clicked, this, [this] { guarded(&TfrmProps::SaveTest); });
+    connect(seCancel, &QPushButton::clicked, this, &QWidget::close);
+}
+
+void TfrmProps::guarded(void (TfrmProps::*action)())
+{
+    runGuarded(m_prompts, [this, action] { (this->*action)(); });
+}
+
+void TfrmProps::cePathButtonClick()
+{
+    m_test.TestLoaded = false;
+    if (const auto name = m_prompts.chooseTestFile(cePath->text()))
+        cePath->setText(withTestExtension(*name));
+    if (QFileInfo(cePath->text()).isFile())
+        OpenTest(cePath->text());
+}
+
+void TfrmProps::OpenTest(const QString &path)
+{
+    LoadTestLines(m_test, path);
+    const QByteArrayList &lines = m_test.TestLines;
+    edName->setText(HeaderValue(lines, 1));
+    edDisc->setText(HeaderValue(lines, 2));
+    edPass->setText(HeaderValue(lines, 3));
+    setDescription(HeaderValue(lines, 4));
+    cbOrder->setChecked(HeaderValue(lines, 5) == u"1");
+    seQCount->setValue(parseInteger(HeaderValue(lines, 6)));
+    seMax2->setValue(parseInteger(HeaderValue(lines, 7)));
+    ed2->setText(QStringLiteral("0"));
+    seMax3->setValue(parseInteger(HeaderValue(lines, 8)));
+    seMax4->setValue(parseInteger(HeaderValue(lines, 9)));
+    edRes2->setText(HeaderValue(lines, 10));
+    edRes3->setText(HeaderValue(lines, 11));
+    edRes4->setText(HeaderValue(lines, 12));
+    edRes5->setText(HeaderValue(lines, 13));
+    m_test.TestLoaded = true;
+}
+
+void TfrmProps::GatherProps()
+{
+    m_test.TestName = edName->text();
+    m_test.TestDisc = edDisc->text();
+    m_test.TestPath = cePath->text();
+    m_test.QCount = parseInteger(seQCount->text());
+    m_test.TestPass = edPass->text();
+    m_test.ByOrder = cbOrder->isChecked();
+    m_test.TestDesc = description();
+    m_test.Max2 = parseInteger(seMax2->text());
+    m_test.Res2 = edRes2->text();
+    m_test.Max3 = parseInteger(seMax3->text());
+    m_test.Res3 = edRes3->text();
+    m_test.Max4 = parseInteger(seMax4->text());
+    m_test.Res4 = edRes4->text();
+    m_test.Res5 = edRes5->text();
+}
+
+void TfrmProps::PrepareQuestions()
+{
+    seQCount->bringIntoRange();
+    GatherProps();
+    if (!m_test.QuestionsReady) {
+        m_test.QuestionsReady = true;
+        seQCount->setEnabled(false);
+        cePath->setEnabled(false);
+        sbSave->show();
+        m_editor.clearQuestionList();
+        m_test.allocateQuestions();
+        const auto addEntry = [this](const QString &text) { m_editor.appendQuestionEntry(text); };
+        if (m_test.TestLoaded) {
+            ReadQuestions(m_test, addEntry);
+        } else {
+            for (qint32 n = 1; n <= m_test.QCount; ++n) {
+                m_test.question(n) = defaultQuestion(n);
+                addEntry(m_test.question(n).QText);
+            }
+        }
+    }
+    m_test.CurrentQ = 1;
+    m_editor.showModal();
+}
+
+void TfrmProps::SaveTest()
+{
+    GatherProps();
+    SaveTestFile(m_test);
+    if (cbCrypt->isChecked())
+        CryptTestFile(m_test.TestPath);
+    sbSave->setEnabled(false);
+    sbNext->setEnabled(false);
+}
+
+QString TfrmProps::description() const
+{
+    return meDescription->toPlainText().replace(u'\n', QStringLiteral("\r\n"));
+}
+
+void TfrmProps::setDescription(const QString &text)
+{
+    meDescription->setPlainText(QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+}

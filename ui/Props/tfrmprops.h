@@ -1,0 +1,73 @@
+#pragma once
+
+#include <QWidget>
+
+class ButtonEdit;
+class IntSpinEdit;
+class Prompts;
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QuestionEditor;
+struct TTest;
+
+// The test properties window, the program's main window: the test's header, where the file
+// lives, and the road from there to the question editor and the saved test.
+class TfrmProps : public QWidget
+{
+    Q_OBJECT
+
+public:
+    TfrmProps(TTest &test, Prompts &prompts, QuestionEditor &editor, QWidget *parent = nullptr);
+
+    // These throw AppError; the window's own handlers show what they throw.
+    void OpenTest(const QString &path);
+    void GatherProps();
+    void PrepareQuestions();
+    void SaveTest();
+
+private:
+    void createControls();
+    void createGradingRows();
+    void setTabOrder();
+    void connectHandlers();
+
+    void cePathButtonClick();
+    void guarded(void (TfrmProps::*action)());
+
+    QString description() const;
+    void setDescription(const QString &text);
+
+    TTest &m_test;
+    Prompts &m_prompts;
+    QuestionEditor &m_editor;
+
+    QLabel *lblQInfo = nullptr;
+    QLineEdit *edName = nullptr;
+    QLineEdit *edDisc = nullptr;
+    QPlainTextEdit *meDescription = nullptr;
+    ButtonEdit *cePath = nullptr;
+    IntSpinEdit *seQCount = nullptr;
+    QCheckBox *cbOrder = nullptr;
+    QLineEdit *edPass = nullptr;
+    QCheckBox *cbCrypt = nullptr;
+    QGroupBox *sGroupBox1 = nullptr;
+    QLineEdit *ed2 = nullptr;
+    QLineEdit *ed3 = nullptr;
+    QLineEdit *ed4 = nullptr;
+    QLineEdit *ed5 = nullptr;
+    IntSpinEdit *seMax2 = nullptr;
+    IntSpinEdit *seMax3 = nullptr;
+    IntSpinEdit *seMax4 = nullptr;
+    QLineEdit *edMax5 = nullptr;
+    QLineEdit *edRes2 = nullptr;
+    QLineEdit *edRes3 = nullptr;
+    QLineEdit *edRes4 = nullptr;
+    QLineEdit *edRes5 = nullptr;
+    QPushButton *seCancel = nullptr;
+    QPushButton *sbSave = nullptr;
+    QPushButton *sbNext = nullptr;
+};

@@ -1,0 +1,55 @@
+#include "bitmapfile.h"
+
+#include "apperror.h"
+#include "atomicfile.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QImageReader>
+#include <QImageWriter>
+
+namespace {
+
+constexpr qsizetype BitmapFileHeaderSize = 14;
+
+} // namespace
+
+QImage bitmapFromBytes(const QByteArray &bytes)
+{
+    if (bytes.isEmpty())
+        return {};
+    if (bytes.size() < BitmapFileHeaderSize)
+        throw AppError(QStringLiteral("Stream read error"));
+    if (!bytes.startsWith("BM"))
+        throw AppError(QStringLiteral("Bitmap image is not valid"));
+    QBuffer buffer;
+    buffer.setData(bytes);
+    QImageReader reader(&buffer, "BMP");
+    const QImage image = reader.read();
+    if (image.isNull())
+        throw AppError(QStringLiteral("Bitmap image is not valid"));
+    return image;
+}
+
+QImage readBitmap(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw AppError(Messages::cannotOpenFile(path, file.errorString()));
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        throw AppError(Messages::cannotOpenFile(path, file.errorString()));
+    return bitmapFromBytes(bytes);
+}
+
+void writeBitmap(const QString &path, const QImage &image)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "BMP");
+    if (!writer.write(image))
+        throw AppError(Messages::cannotCreateFile(path, writer.errorString()));
+    if (const WriteResult result = writeFileAtomically(path, bytes); !result.ok)
+        throw AppError(Messages::cannotCreateFile(path, result.reason));
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QListWidget>
+
+// The question list: a tick box per entry, entries 13 px high, and no jumping to an entry by
+// typing its first letters.
+class CheckListBox : public QListWidget
+{
+    Q_OBJECT
+
+public:
+    explicit CheckListBox(QWidget *parent = nullptr);
+
+    void appendEntry(const QString &text);
+    void tick(int row);
+
+    void keyboardSearch(const QString &) override {}
+};

@@ -1,0 +1,243 @@
+#include "tfrmquestion.h"
+
+#include "answerkey.h"
+#include "bitmapfile.h"
+#include "checklistbox.h"
+#include "guarded.h"
+#include "intspinedit.h"
+#include "look.h"
+#include "paths.h"
+#include "pictureview.h"
+#include "prompts.h"
+#include "test.h"
+
+#include <QCheckBox>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QSplitter>
+
+namespace {
+
+constexpr int CollapsedListWidth = 30;
+
+// An answer stays one line: every line break, whatever its form, becomes two spaces.
+QString oneLineAnswer(const QString &text)
+{
+    QString out = text;
+    out.replace(QStringLiteral("\r\n"), QStringLiteral("  "));
+    out.replace(u'\r', QStringLiteral("  "));
+    out.replace(u'\n', QStringLiteral("  "));
+    return out;
+}
+
+QString toEditorText(const QString &text)
+{
+    return QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
+
+QString fromEditorText(const QString &text)
+{
+    return QString(text).replace(u'\n', QStringLiteral("\r\n"));
+}
+
+} // namespace
+
+TfrmQuestion::TfrmQuestion(TTest &test, Prompts &prompts, QWidget *parent)
+    : QDialog(parent), m_test(test), m_prompts(prompts)
+{
+    setObjectName(QStringLiteral("frmQuestion"));
+    setWindowTitle(QStringLiteral("Редактирование вопросов"));
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    setWindowModality(Qt::ApplicationModal);
+    createControls();
+    setTabOrder();
+    connectHandlers();
+    resize(704, 446);
+}
+
+void TfrmQuestion::connectHandlers()
+{
+    connect(lbQList, &QListWidget::currentRowChanged, this,
+            [this](int row) { guarded([this, row] { lbQListClick(row); }); });
+    connect(sbNext, &QPushButton::clicked, this, [this] { guarded([this] { sbNextClick(); }); });
+    connect(sbFinish, &QPushButton::clicked, this, [this] { guarded([this] { sbFinishClick(); }); });
+    connect(sbImportImage, &QPushButton::clicked, this,
+            [this] { guarded([this] { sbImportImageClick(); }); });
+    connect(seACount, &IntSpinEdit::textChanged, this, &TfrmQuestion::seACountChange);
+    connect(cbImage, &QCheckBox::toggled, this, &TfrmQuestion::cbImageChange);
+    for (QLineEdit *edit : AnswerEdits)
+        connect(edit, &QLineEdit::textChanged, this, [this, edit] { answerEditChange(edit); });
+    connect(Splitter, &QSplitter::splitterMoved, this, &TfrmQuestion::splitterMoved);
+}
+
+void TfrmQuestion::guarded(const std::function<void()> &action)
+{
+    runGuarded(m_prompts, action);
+}
+
+void TfrmQuestion::ShowQ(qint32 n)
+{
+    m_test.CurrentQ = n;
+    TQuestion &q = m_test.question(n);
+    sbNext->setEnabled(n != m_test.QCount);
+    lblQInfo->setText(questionCaption(n));
+    meQText->setPlainText(toEditorText(q.QText));
+    seACount->setValue(q.ACount);
+    q.ACount = seACount->value();
+    seTime->setValue(q.Time);
+    for (int k = 1; k <= MaxAnswers; ++k)
+        RightChecks[std::size_t(k - 1)]->setChecked(isMarkedCorrect(q.ARight, k));
+    for (int k = 1; k <= MaxAnswers; ++k)
+        AnswerEdits[std::size_t(k - 1)]->setText(q.Answers[std::size_t(k - 1)]);
+    showAnswerRows(q.ACount);
+    showPicture(n, q);
+}
+
+void TfrmQuestion::SaveQ(qint32 n)
+{
+    TQuestion &q = m_test.question(n);
+    q.QText = fromEditorText(meQText->toPlainText());
+    q.ACount = seACount->value();
+    q.Time = seTime->value();
+    std::array<bool, MaxAnswers> marks{};
+    for (std::size_t k = 0; k < marks.size(); ++k)
+        marks[k] = RightChecks[k]->isChecked();
+    q.ARight = buildAnswerKey(marks, q.ACount);
+    for (std::size_t k = 0; k < AnswerEdits.size(); ++k)
+        q.Answers[k] = AnswerEdits[k]->text();
+    storePicture(n, q);
+    lbQList->tick(n - 1);
+}
+
+void TfrmQuestion::clearQuestionList()
+{
+    lbQList->clear();
+}
+
+void TfrmQuestion::appendQuestionEntry(const QString &text)
+{
+    lbQList->appendEntry(text);
+}
+
+void TfrmQuestion::showModal()
+{
+    exec();
+}
+
+void TfrmQuestion::showEvent(QShowEvent *event)
+{
+    if (!m_placed) {
+        Look::centreOnDesktop(*this);
+        m_placed = true;
+    }
+    guarded([this] {
+        ShowQ(1);
+        selectEntry(0);
+    });
+    meQText->setFocus();
+    QDialog::showEvent(event);
+}
+
+void TfrmQuestion::lbQListClick(int row)
+{
+    if (row < 0)
+        return;
+    SaveQ(m_test.CurrentQ);
+    ShowQ(row + 1);
+}
+
+void TfrmQuestion::sbNextClick()
+{
+    SaveQ(m_test.CurrentQ);
+    ShowQ(m_test.CurrentQ + 1);
+    selectEntry(m_test.CurrentQ - 1);
+}
+
+void TfrmQuestion::sbFinishClick()
+{
+    SaveQ(m_test.CurrentQ);
+    accept();
+}
+
+void TfrmQuestion::sbImportImageClick()
+{
+    const auto file = m_prompts.choosePicture();
+    if (!file)
+        return;
+    Image->setPicture(readBitmap(*file));
+    Image->setVisible(cbImage->isChecked());
+}
+
+void TfrmQuestion::seACountChange()
+{
+    const qint32 count = seACount->value();
+    if (m_test.CurrentQ >= 1 && std::size_t(m_test.CurrentQ) <= m_test.Questions.size())
+        m_test.question(m_test.CurrentQ).ACount = count;
+    showAnswerRows(count);
+}
+
+void TfrmQuestion::cbImageChange()
+{
+    sbImportImage->setVisible(cbImage->isChecked());
+    Image->setVisible(cbImage->isChecked());
+}
+
+void TfrmQuestion::answerEditChange(QLineEdit *edit)
+{
+    const QString oneLine = oneLineAnswer(edit->text());
+    if (oneLine != edit->text())
+        edit->setText(oneLine);
+}
+
+void TfrmQuestion::splitterMoved()
+{
+    QList<int> sizes = Splitter->sizes();
+    if (sizes[0] > 0 && sizes[0] <= CollapsedListWidth) {
+        sizes[1] += sizes[0];
+        sizes[0] = 0;
+        Splitter->setSizes(sizes);
+    }
+}
+
+void TfrmQuestion::showPicture(qint32 n, const TQuestion &q)
+{
+    cbImage->setChecked(q.HasImage);
+    cbImageChange();
+    const QString path = PicturePath(m_test.TestPath, n);
+    if (!QFileInfo::exists(path)) {
+        Image->clear();
+        Image->hide();
+        return;
+    }
+    try {
+        Image->setPicture(readBitmap(path));
+    } catch (...) {
+        Image->clear();
+        throw;
+    }
+}
+
+void TfrmQuestion::storePicture(qint32 n, TQuestion &q)
+{
+    q.HasImage = cbImage->isChecked();
+    if (q.HasImage && Image->hasPicture())
+        writeBitmap(PicturePath(m_test.TestPath, n), Image->picture());
+}
+
+void TfrmQuestion::showAnswerRows(qint32 count)
+{
+    for (int k = 1; k <= MaxAnswers; ++k) {
+        AnswerEdits[std::size_t(k - 1)]->setVisible(k <= count);
+        RightChecks[std::size_t(k - 1)]->setVisible(k <= count);
+    }
+}
+
+void TfrmQuestion::selectEntry(int row)
+{
+    const QSignalBlocker programmatic(lbQList);
+    lbQList->setCurrentRow(row);
+}

@@ -1,0 +1,84 @@
+#pragma once
+
+#include "questioneditor.h"
+
+#include <QDialog>
+
+#include <array>
+
+class CheckListBox;
+class IntSpinEdit;
+class PictureView;
+class Prompts;
+class QCheckBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QSplitter;
+struct TTest;
+struct TQuestion;
+
+// The question editor: one question of the test at a time, stored on every move to another.
+class TfrmQuestion : public QDialog, public QuestionEditor
+{
+    Q_OBJECT
+
+public:
+    TfrmQuestion(TTest &test, Prompts &prompts, QWidget *parent = nullptr);
+
+    // These throw AppError; the window's own handlers show what they throw.
+    void ShowQ(qint32 n);
+    void SaveQ(qint32 n);
+
+    void clearQuestionList() override;
+    void appendQuestionEntry(const QString &text) override;
+    void showModal() override;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void createControls();
+    QFrame *createAnswersPanel();
+    QFrame *createButtonsPanel();
+    void setTabOrder();
+    void connectHandlers();
+
+    void lbQListClick(int row);
+    void sbNextClick();
+    void sbFinishClick();
+    void sbImportImageClick();
+    void seACountChange();
+    void cbImageChange();
+    void answerEditChange(QLineEdit *edit);
+    void splitterMoved();
+
+    void showPicture(qint32 n, const TQuestion &q);
+    void storePicture(qint32 n, TQuestion &q);
+    void showAnswerRows(qint32 count);
+    void selectEntry(int row);
+    void guarded(const std::function<void()> &action);
+
+    TTest &m_test;
+    Prompts &m_prompts;
+    bool m_placed = false;
+
+    CheckListBox *lbQList = nullptr;
+    QSplitter *Splitter = nullptr;
+    QFrame *pnlQ = nullptr;
+    QLabel *lblQInfo = nullptr;
+    QPlainTextEdit *meQText = nullptr;
+    QFrame *pnlAnswers = nullptr;
+    std::array<QCheckBox *, 6> RightChecks{};
+    std::array<QLineEdit *, 6> AnswerEdits{};
+    QCheckBox *cbImage = nullptr;
+    QPushButton *sbImportImage = nullptr;
+    PictureView *Image = nullptr;
+    QFrame *pnlButtons = nullptr;
+    IntSpinEdit *seACount = nullptr;
+    IntSpinEdit *seTime = nullptr;
+    QPushButton *sbFinish = nullptr;
+    QPushButton *sbNext = nullptr;
+};

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+class Prompts;
+
+// The one place failures of the author's actions end: the message is shown and control goes
+// back to the event loop. No exception may cross Qt's event dispatch, so every handler runs
+// its action through this.
+void runGuarded(Prompts &prompts, const std::function<void()> &action);
+
+// A full stop is added when the text's last character sorts after ".", as a letter or digit does.
+QString withFullStop(const QString &text);

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+
+// What the test properties window needs of the question editor, and no more.
+class QuestionEditor
+{
+public:
+    virtual ~QuestionEditor() = default;
+
+    virtual void clearQuestionList() = 0;
+    virtual void appendQuestionEntry(const QString &text) = 0;
+    // Shows the editor modally on the test's CurrentQ and returns when it closes.
+    virtual void showModal() = 0;
+};

@@ -422,9 +422,7 @@ private slots:
     void everyCaptionFitsItsControl()
     {
         for (auto *button : m_window->findChildren<QAbstractButton *>()) {
-            if (!button->text().isEmpty())
-                QVERIFY2(button->sizeHint().width() <= button->width(),
-                         qPrintable(QStringLiteral("%1: %2 > %3").arg(button->text()).arg(button->sizeHint().width()).arg(button->width())));
+            QVERIFY2(captionFits(button), qPrintable(button->text()));
         }
         for (auto *label : m_window->findChildren<QLabel *>()) {
             QVERIFY2(label->sizeHint().width() <= label->width(), qPrintable(label->text()));

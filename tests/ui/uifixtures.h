@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QByteArray>
+#include <QAbstractButton>
 #include <QFile>
+#include <QPushButton>
 #include <QString>
 #include <QTest>
 #include <QWidget>
@@ -21,6 +23,14 @@ inline bool writeBytes(const QString &path, const QByteArray &bytes)
 {
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// A push button's caption with a few pixels either side, or a tick box's whole content.
+inline bool captionFits(const QAbstractButton *button)
+{
+    if (qobject_cast<const QPushButton *>(button))
+        return button->fontMetrics().horizontalAdvance(button->text()) + 8 <= button->width();
+    return button->sizeHint().width() <= button->width();
 }
 
 template <typename Widget>

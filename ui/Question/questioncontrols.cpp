@@ -39,6 +39,8 @@ void TfrmQuestion::createControls()
 {
     lbQList = named(new CheckListBox, QStringLiteral("lbQList"), QStringLiteral("Список вопросов"));
     lbQList->setFrameShape(QFrame::NoFrame);
+    // Any width may be dragged to; a list dragged to 30 px or less then collapses.
+    lbQList->setMinimumWidth(1);
 
     pnlQ = named(new QFrame, QStringLiteral("pnlQ"));
     auto *column = new QVBoxLayout(pnlQ);

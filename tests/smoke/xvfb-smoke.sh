@@ -1,0 +1,60 @@
+#!/usr/bin/env bash
+# Starts the real program on an X server (xcb, not offscreen), opens the question editor, closes
+# both windows as an author would and expects a clean exit. With SCREENSHOT_DIR set, it leaves
+# pictures of both windows there.
+# usage: xvfb-smoke.sh PROGRAM    (run inside xvfb-run)
+set -euo pipefail
+program=$1
+export QT_QPA_PLATFORM=xcb
+
+wait_for_window() {
+    local title=$1
+    for _ in $(seq 100); do
+        if id=$(xdotool search --onlyvisible --name "^${title}\$" 2>/dev/null | head -n 1) && [ -n "$id" ]; then
+            echo "$id"
+            return 0
+        fi
+        sleep 0.1
+    done
+    echo "no window titled '$title' appeared" >&2
+    return 1
+}
+
+click_at() { # window x y
+    xdotool mousemove --window "$1" "$2" "$3" click 1
+}
+
+shoot() { # window name
+    if [ -n "${SCREENSHOT_DIR:-}" ]; then
+        sleep 0.5
+        import -window "$1" "$SCREENSHOT_DIR/$2.png"
+    fi
+}
+
+"$program" &
+pid=$!
+trap 'kill $pid 2>/dev/null || true' EXIT
+
+props=$(wait_for_window "Quorvex")
+shoot "$props" props
+click_at "$props" 432 410 # "Редактирование вопросов"
+editor=$(wait_for_window "Редактирование вопросов")
+shoot "$editor" question
+click_at "$editor" 526 427 # "Готово"
+for _ in $(seq 50); do
+    xdotool search --onlyvisible --name "^Редактирование вопросов\$" >/dev/null 2>&1 || break
+    sleep 0.1
+done
+click_at "$props" 75 410 # "Закрыть"
+
+for _ in $(seq 100); do
+    if ! kill -0 "$pid" 2>/dev/null; then
+        trap - EXIT
+        wait "$pid"
+        echo "smoke: the program started, opened the editor and exited cleanly"
+        exit 0
+    fi
+    sleep 0.1
+done
+echo "the program did not exit after its window was closed" >&2
+exit 1

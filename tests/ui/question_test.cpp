@@ -1,0 +1,449 @@
+#include "checklistbox.h"
+#include "intspinedit.h"
+#include "look.h"
+#include "pictureview.h"
+#include "recordingprompts.h"
+#include "test.h"
+#include "tfrmquestion.h"
+#include "uifixtures.h"
+
+#include <QCheckBox>
+#include <QClipboard>
+#include <QDir>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSplitter>
+#include <QTemporaryDir>
+
+namespace {
+
+QImage sampleImage(QColor color, QSize size = {40, 20})
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(color);
+    return image;
+}
+
+} // namespace
+
+class QuestionTest : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    TTest m_test;
+    RecordingPrompts m_prompts;
+    std::unique_ptr<TfrmQuestion> m_window;
+
+    template <typename Widget>
+    Widget *get(const char *name)
+    {
+        return control<Widget>(*m_window, name);
+    }
+    QLineEdit *answer(int k) { return get<QLineEdit>(QStringLiteral("ed%1").arg(k).toLatin1()); }
+    QCheckBox *mark(int k) { return get<QCheckBox>(QStringLiteral("cb%1").arg(k).toLatin1()); }
+    IntSpinEdit *spin(const char *name) { return get<IntSpinEdit>(name); }
+    CheckListBox *list() { return get<CheckListBox>("lbQList"); }
+    PictureView *image() { return get<PictureView>("Image"); }
+    QString shownTitle() { return get<QLabel>("lblQInfo")->text(); }
+    void click(const char *name) { QTest::mouseClick(get<QPushButton>(name), Qt::LeftButton); }
+    QString picturePath(int n) { return m_dir.filePath(QStringLiteral("bitmap%1.bmp").arg(n)); }
+    QStringList visibleAnswers()
+    {
+        QStringList texts;
+        for (int k = 1; k <= 6; ++k) {
+            if (answer(k)->isVisible())
+                texts.append(answer(k)->text());
+        }
+        return texts;
+    }
+    bool ticked(int row) { return list()->item(row)->checkState() == Qt::Checked; }
+    void clickEntry(int row)
+    {
+        const QRect place = list()->visualItemRect(list()->item(row));
+        QTest::mouseClick(list()->viewport(), Qt::LeftButton, {}, place.center());
+    }
+
+    // The table as the main window builds it for a fresh test, and the editor opened on it.
+    void open(qint32 count)
+    {
+        m_test.QCount = count;
+        m_test.allocateQuestions();
+        for (qint32 n = 1; n <= count; ++n) {
+            m_test.question(n) = defaultQuestion(n);
+            m_window->appendQuestionEntry(m_test.question(n).QText);
+        }
+        reopen();
+    }
+
+    void reopen()
+    {
+        m_test.CurrentQ = 1;
+        m_window->hide();
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    }
+
+private slots:
+    void initTestCase() { Look::applyToApplication(*qApp); }
+
+    void init()
+    {
+        m_test = TTest{};
+        m_test.TestPath = m_dir.filePath(QStringLiteral("test.tsf"));
+        m_prompts = RecordingPrompts{};
+        m_window = std::make_unique<TfrmQuestion>(m_test, m_prompts);
+        for (const QString &file : QDir(m_dir.path()).entryList(QDir::Files))
+            QFile::remove(m_dir.filePath(file));
+    }
+
+    void cleanup() { m_window.reset(); }
+
+    void freshTestWalksThroughItsQuestions()
+    {
+        open(3);
+        QCOMPARE(m_window->windowTitle(), QStringLiteral("Редактирование вопросов"));
+        QCOMPARE(m_window->size(), QSize(704, 446));
+        QCOMPARE(shownTitle(), QStringLiteral("Вопрос 1"));
+        QCOMPARE(get<QPlainTextEdit>("meQText")->toPlainText(), QStringLiteral("Вопрос 1"));
+        QCOMPARE(visibleAnswers(), (QStringList{QStringLiteral("Ответ 1"), QStringLiteral("Ответ 2")}));
+        QVERIFY(mark(1)->isChecked());
+        QVERIFY(!mark(2)->isChecked());
+        QCOMPARE(list()->currentRow(), 0);
+        QVERIFY(get<QPlainTextEdit>("meQText")->hasFocus());
+        for (int n = 1; n <= 3; ++n) {
+            QCOMPARE(shownTitle(), QStringLiteral("Вопрос %1").arg(n));
+            QCOMPARE(get<QPushButton>("sbNext")->isEnabled(), n != 3);
+            if (n < 3)
+                click("sbNext");
+        }
+        QCOMPARE(list()->currentRow(), 2);
+        QVERIFY(ticked(0) && ticked(1) && !ticked(2));
+    }
+
+    void answerCountShowsAndHidesAnswersKeepingTheirTexts()
+    {
+        open(2);
+        typeInto(spin("seACount"), QStringLiteral("4"));
+        QCOMPARE(m_test.question(1).ACount, 4);
+        QCOMPARE(visibleAnswers(), (QStringList{QStringLiteral("Ответ 1"), QStringLiteral("Ответ 2"),
+                                                QStringLiteral("Ответ 3"), QStringLiteral("Ответ 4")}));
+        mark(3)->setChecked(true);
+        answer(4)->setText(QStringLiteral("Четвёртый"));
+        typeInto(spin("seACount"), QStringLiteral("2"));
+        QCOMPARE(visibleAnswers().size(), 2);
+        click("sbNext");
+        QCOMPARE(m_test.question(1).ARight, QStringLiteral("1;"));
+        QCOMPARE(m_test.question(1).Answers[3], QStringLiteral("Четвёртый"));
+
+        QTest::mouseClick(list()->viewport(), Qt::LeftButton, {},
+                          list()->visualItemRect(list()->item(0)).center());
+        typeInto(spin("seACount"), QStringLiteral("4"));
+        QCOMPARE(answer(4)->text(), QStringLiteral("Четвёртый"));
+    }
+
+    void marksBecomeTheAnswerKey()
+    {
+        open(2);
+        typeInto(spin("seACount"), QStringLiteral("4"));
+        mark(1)->setChecked(false);
+        mark(2)->setChecked(true);
+        mark(4)->setChecked(true);
+        click("sbNext");
+        QCOMPARE(m_test.question(1).ARight, QStringLiteral("2;4;"));
+        QCOMPARE(m_test.question(1).ACount, 4);
+    }
+
+    void listClickStoresTheShownQuestionFirst()
+    {
+        open(3);
+        get<QPlainTextEdit>("meQText")->setPlainText(QStringLiteral("first\nsecond"));
+        clickEntry(2);
+        QCOMPARE(m_test.question(1).QText, QStringLiteral("first\r\nsecond"));
+        QVERIFY(ticked(0));
+        QVERIFY(!ticked(2));
+        QCOMPARE(shownTitle(), QStringLiteral("Вопрос 3"));
+        QCOMPARE(m_test.CurrentQ, 3);
+        QVERIFY(!get<QPushButton>("sbNext")->isEnabled());
+        QTest::keyClick(list(), Qt::Key_Up);
+        QCOMPARE(shownTitle(), QStringLiteral("Вопрос 2"));
+        QVERIFY(ticked(2));
+    }
+
+    void typingFirstLettersDoesNotJumpInTheList()
+    {
+        open(3);
+        list()->setFocus();
+        QKeyEvent letter(QEvent::KeyPress, 0, Qt::NoModifier, QStringLiteral("В"));
+        QApplication::sendEvent(list(), &letter);
+        QCOMPARE(list()->currentRow(), 0);
+        QCOMPARE(shownTitle(), QStringLiteral("Вопрос 1"));
+    }
+
+    void pastedLineBreaksInAnAnswerBecomeTwoSpaces()
+    {
+        open(1);
+        QApplication::clipboard()->setText(QStringLiteral("a\r\nb\nc"));
+        answer(1)->setFocus();
+        answer(1)->selectAll();
+        answer(1)->paste();
+        QCOMPARE(answer(1)->text(), QStringLiteral("a  b  c"));
+    }
+
+    void typedCountsAndTimesAreReadWithinRange_data()
+    {
+        QTest::addColumn<QString>("count");
+        QTest::addColumn<QString>("time");
+        QTest::addColumn<int>("storedCount");
+        QTest::addColumn<int>("storedTime");
+        QTest::newRow("above") << "9" << "5000" << 6 << 1000;
+        QTest::newRow("empty") << "" << "" << 2 << 0;
+        QTest::newRow("below") << "1" << "0" << 2 << 0;
+        QTest::newRow("inside") << "5" << "45" << 5 << 45;
+    }
+
+    void typedCountsAndTimesAreReadWithinRange()
+    {
+        QFETCH(QString, count);
+        QFETCH(QString, time);
+        QFETCH(int, storedCount);
+        QFETCH(int, storedTime);
+        open(2);
+        typeInto(spin("seACount"), count);
+        typeInto(spin("seTime"), time);
+        click("sbNext");
+        QCOMPARE(m_test.question(1).ACount, storedCount);
+        QCOMPARE(m_test.question(1).Time, storedTime);
+    }
+
+    void spinBoxesTakeDigitsOnly()
+    {
+        open(1);
+        typeInto(spin("seTime"), QStringLiteral("-1x5"));
+        QCOMPARE(spin("seTime")->text(), QStringLiteral("15"));
+        QTest::keyClick(spin("seTime"), Qt::Key_Up);
+        QCOMPARE(spin("seTime")->text(), QStringLiteral("25"));
+    }
+
+    void readValuesAreShownWithinRange()
+    {
+        m_test.QCount = 2;
+        m_test.allocateQuestions();
+        m_test.question(1) = defaultQuestion(1);
+        m_test.question(1).Time = 1500;
+        m_window->appendQuestionEntry(QStringLiteral("Вопрос 1"));
+        reopen();
+        QCOMPARE(spin("seTime")->text(), QStringLiteral("1000"));
+        QCOMPARE(m_test.question(1).Time, 1500);
+        click("sbNext");
+        QCOMPARE(m_test.question(1).Time, 1000);
+        // The second question is blank, as a shortened read leaves it, and has no list entry.
+        QCOMPARE(spin("seACount")->text(), QStringLiteral("2"));
+        QCOMPARE(m_test.question(2).ACount, 2);
+        QCOMPARE(visibleAnswers(), (QStringList{QString(), QString()}));
+        QVERIFY(!mark(1)->isChecked());
+        click("sbFinish");
+        QCOMPARE(m_test.question(2).ACount, 2);
+        QVERIFY(!m_window->isVisible());
+    }
+
+    void finishKeepsTicksAndReopensOnTheFirstQuestion()
+    {
+        open(3);
+        click("sbNext");
+        get<QPlainTextEdit>("meQText")->setPlainText(QStringLiteral("second"));
+        click("sbFinish");
+        QVERIFY(!m_window->isVisible());
+        QCOMPARE(m_test.question(2).QText, QStringLiteral("second"));
+        reopen();
+        QCOMPARE(shownTitle(), QStringLiteral("Вопрос 1"));
+        QCOMPARE(list()->currentRow(), 0);
+        QVERIFY(ticked(0) && ticked(1) && !ticked(2));
+    }
+
+    void closeBoxStoresNothingButTheAnswerCount()
+    {
+        open(2);
+        get<QPlainTextEdit>("meQText")->setPlainText(QStringLiteral("lost"));
+        typeInto(spin("seACount"), QStringLiteral("3"));
+        m_window->close();
+        QCOMPARE(m_test.question(1).QText, QStringLiteral("Вопрос 1"));
+        QCOMPARE(m_test.question(1).ACount, 3);
+        QVERIFY(!ticked(0));
+    }
+
+    void splitterCollapsesANarrowList()
+    {
+        open(2);
+        auto *splitter = get<QSplitter>("Splitter");
+        QCOMPARE(splitter->sizes().first(), 93);
+        splitter->setSizes({40, 664});
+        const int narrow = splitter->sizes().first();
+        QVERIFY(narrow > 30);
+        emit splitter->splitterMoved(narrow, 1);
+        QCOMPARE(splitter->sizes().first(), narrow);
+        splitter->setSizes({20, 684});
+        QVERIFY(splitter->sizes().first() > 0);
+        emit splitter->splitterMoved(splitter->sizes().first(), 1);
+        QCOMPARE(splitter->sizes().first(), 0);
+    }
+
+    void resizingKeepsTheDockedLayout()
+    {
+        open(1);
+        m_window->resize(900, 600);
+        QTest::qWait(0);
+        auto *text = get<QPlainTextEdit>("meQText");
+        auto *buttons = get<QFrame>("pnlButtons");
+        auto *panel = get<QFrame>("pnlQ");
+        QCOMPARE(list()->height(), 600);
+        QCOMPARE(text->width(), panel->width() - 2);
+        QCOMPARE(text->height(), 159);
+        QCOMPARE(buttons->geometry().bottom(), panel->height() - 2);
+        QCOMPARE(answer(1)->geometry(), QRect(48, 23, 369, 21));
+    }
+
+    void everyControlHasANameForScreenReaders()
+    {
+        open(1);
+        for (int k = 1; k <= 6; ++k) {
+            QCOMPARE(answer(k)->accessibleName(), QStringLiteral("Ответ %1").arg(k));
+            QCOMPARE(mark(k)->accessibleName(), QStringLiteral("Ответ %1 верный").arg(k));
+        }
+        for (auto *button : m_window->findChildren<QAbstractButton *>()) {
+            QVERIFY2(captionFits(button), qPrintable(button->text()));
+            QVERIFY(!button->accessibleName().isEmpty() || !button->text().isEmpty());
+        }
+    }
+
+    void importedPictureShowsAtOnceAndIsWrittenOnMovingOn()
+    {
+        open(2);
+        const QString source = m_dir.filePath(QStringLiteral("source.bmp"));
+        QVERIFY(sampleImage(Qt::red).save(source, "BMP"));
+        get<QCheckBox>("cbImage")->setChecked(true);
+        QVERIFY(get<QPushButton>("sbImportImage")->isVisible());
+        QVERIFY(image()->isVisible());
+        QVERIFY(!image()->hasPicture());
+        m_prompts.pictureAnswers.push_back(source);
+        click("sbImportImage");
+        QVERIFY(m_prompts.errors.isEmpty());
+        QVERIFY(image()->isVisible());
+        QCOMPARE(image()->picture().pixelColor(0, 0), QColor(Qt::red));
+        click("sbNext");
+        QVERIFY(m_test.question(1).HasImage);
+        QCOMPARE(QImage(picturePath(1), "BMP").pixelColor(5, 5), QColor(Qt::red));
+        QVERIFY(!QFile::exists(picturePath(2)));
+    }
+
+    void tickedQuestionWithoutAPictureWritesNothing()
+    {
+        open(2);
+        get<QCheckBox>("cbImage")->setChecked(true);
+        click("sbNext");
+        QVERIFY(m_test.question(1).HasImage);
+        QVERIFY(!QFile::exists(picturePath(1)));
+    }
+
+    void noPictureCarriesOverToAnotherQuestion_data()
+    {
+        QTest::addColumn<QByteArray>("secondFile");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("missing") << QByteArray() << QString();
+        QTest::newRow("not a bitmap") << QByteArray("GIF89a not a bitmap at all")
+                                      << "Bitmap image is not valid.";
+        QTest::newRow("too short") << QByteArray("BM12") << "Stream read error.";
+    }
+
+    void noPictureCarriesOverToAnotherQuestion()
+    {
+        QFETCH(QByteArray, secondFile);
+        QFETCH(QString, error);
+        open(2);
+        QVERIFY(sampleImage(Qt::blue).save(picturePath(1), "BMP"));
+        if (!secondFile.isEmpty())
+            QVERIFY(writeBytes(picturePath(2), secondFile));
+        m_test.question(2).HasImage = true;
+        reopen();
+        QVERIFY(image()->hasPicture());
+        click("sbNext");
+        QCOMPARE(m_prompts.errors, error.isEmpty() ? QStringList() : QStringList{error});
+        QCOMPARE(shownTitle(), QStringLiteral("Вопрос 2"));
+        QVERIFY(!image()->hasPicture());
+        QVERIFY(get<QCheckBox>("cbImage")->isChecked());
+        clickEntry(0);
+        QCOMPARE(readBytes(picturePath(2)), secondFile);
+    }
+
+    void pictureLeftByAnEarlierTestIsLoadedForItsNumber()
+    {
+        QVERIFY(sampleImage(Qt::green).save(picturePath(1), "BMP"));
+        open(2);
+        QVERIFY(image()->hasPicture());
+        QVERIFY(!image()->isVisible());
+        get<QCheckBox>("cbImage")->setChecked(true);
+        QVERIFY(image()->isVisible());
+        QVERIFY(QFile::remove(picturePath(1)));
+        click("sbNext");
+        QCOMPARE(QImage(picturePath(1), "BMP").pixelColor(0, 0), QColor(Qt::green));
+    }
+
+    void emptyPictureFileReadsAsNoPicture()
+    {
+        QVERIFY(writeBytes(picturePath(1), QByteArray()));
+        m_test.QCount = 1;
+        m_test.allocateQuestions();
+        m_test.question(1) = defaultQuestion(1);
+        m_test.question(1).HasImage = true;
+        reopen();
+        QVERIFY(m_prompts.errors.isEmpty());
+        QVERIFY(image()->isVisible());
+        QVERIFY(!image()->hasPicture());
+    }
+
+    void importOfANonBitmapLeavesTheViewAsItWas()
+    {
+        QVERIFY(sampleImage(Qt::blue).save(picturePath(1), "BMP"));
+        open(1);
+        get<QCheckBox>("cbImage")->setChecked(true);
+        const QString png = m_dir.filePath(QStringLiteral("picture.bmp"));
+        QVERIFY(sampleImage(Qt::red).save(png, "PNG"));
+        const QString missing = m_dir.filePath(QStringLiteral("missing.bmp"));
+        m_prompts.pictureAnswers = {png, missing};
+        click("sbImportImage");
+        click("sbImportImage");
+        QCOMPARE(m_prompts.errors,
+                 (QStringList{QStringLiteral("Bitmap image is not valid."),
+                              QStringLiteral("Cannot open file \"%1\". No such file or directory.")
+                                  .arg(missing)}));
+        QCOMPARE(image()->picture().pixelColor(0, 0), QColor(Qt::blue));
+    }
+
+    void failedPictureWriteKeepsTheEditorOnTheQuestion()
+    {
+        m_test.TestPath = m_dir.filePath(QStringLiteral("missing/test.tsf"));
+        open(2);
+        const QString source = m_dir.filePath(QStringLiteral("source.bmp"));
+        QVERIFY(sampleImage(Qt::red).save(source, "BMP"));
+        get<QCheckBox>("cbImage")->setChecked(true);
+        m_prompts.pictureAnswers.push_back(source);
+        click("sbImportImage");
+        get<QPlainTextEdit>("meQText")->setPlainText(QStringLiteral("kept"));
+        click("sbFinish");
+        const QString target = m_dir.filePath(QStringLiteral("missing/bitmap1.bmp"));
+        QCOMPARE(m_prompts.errors.size(), 1);
+        QVERIFY2(m_prompts.errors.first().startsWith(
+                     QStringLiteral("Cannot create file \"%1\". ").arg(target)),
+                 qPrintable(m_prompts.errors.first()));
+        QVERIFY(m_window->isVisible());
+        QCOMPARE(m_test.CurrentQ, 1);
+        QCOMPARE(m_test.question(1).QText, QStringLiteral("kept"));
+        QVERIFY(!ticked(0));
+    }
+};
+
+QTEST_MAIN(QuestionTest)
+#include "question_test.moc"

@@ -27,7 +27,8 @@ QString describeCharacter(char32_t codePoint)
                                .arg(describeCharacter(codePoint), where));
         }
     }
-    throw AppError(QStringLiteral("Текст (%1) нельзя сохранить в кодировке Windows-1251").arg(where));
+    throw AppError(
+        QStringLiteral("Текст (%1) нельзя сохранить в кодировке Windows-1251").arg(where));
 }
 
 } // namespace

@@ -6,8 +6,7 @@
 #include "layout.h"
 #include "scrambler.h"
 #include "textlines.h"
-
-#include <QFile>
+#include "wholefile.h"
 
 namespace {
 
@@ -41,13 +40,7 @@ QString LineValue(QByteArrayView line)
 void LoadTestLines(TTest &test, const QString &path)
 {
     test.TestLines.clear();
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw AppError(Messages::cannotOpenFile(path, file.errorString()));
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        throw AppError(Messages::cannotOpenFile(path, file.errorString()));
-    test.TestLines = splitLines(bytes);
+    test.TestLines = splitLines(readWholeFile(path));
     DecryptLines(test.TestLines);
 }
 

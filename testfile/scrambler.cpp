@@ -3,8 +3,7 @@
 #include "apperror.h"
 #include "layout.h"
 #include "textlines.h"
-
-#include <QFile>
+#include "wholefile.h"
 
 namespace {
 
@@ -38,15 +37,7 @@ void DecryptLines(QByteArrayList &lines)
 
 void CryptTestFile(const QString &path, const FileCommitSteps &steps)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw AppError(Messages::cannotOpenFile(path, file.errorString()));
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        throw AppError(Messages::cannotOpenFile(path, file.errorString()));
-    file.close();
-
-    QByteArrayList lines = splitLines(bytes);
+    QByteArrayList lines = splitLines(readWholeFile(path));
     scrambleLines(lines);
     if (const WriteResult result = writeFileAtomically(path, joinLines(lines), steps); !result.ok)
         throw AppError(Messages::cannotCreateFile(path, result.reason));

@@ -62,7 +62,10 @@ public:
         m_lines.append(QByteArray(key) + '=' + encodeAnsi(value, where));
     }
 
-    void key(const char *key, qint32 value) { m_lines.append(QByteArray(key) + '=' + QByteArray::number(value)); }
+    void key(const char *key, qint32 value)
+    {
+        m_lines.append(QByteArray(key) + '=' + QByteArray::number(value));
+    }
 
     QByteArrayList take() { return std::move(m_lines); }
 

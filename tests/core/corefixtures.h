@@ -8,7 +8,6 @@
 #include <QString>
 
 #include <gtest/gtest.h>
-
 #include <ostream>
 
 inline void PrintTo(const QString &text, std::ostream *os)

@@ -41,12 +41,12 @@ TEST_P(AnswerKeyTest, marksExactlyTheListedAnswers)
         EXPECT_EQ(isMarkedCorrect(key, k), GetParam().marked[k - 1]) << "answer " << k;
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, AnswerKeyTest,
-                         testing::Values(KeyCase{"", {}},
-                                         KeyCase{"2;", {false, true, false, false, false, false}},
-                                         KeyCase{"1;3;", {true, false, true, false, false, false}},
-                                         KeyCase{"6;1;", {true, false, false, false, false, true}},
-                                         KeyCase{"12;", {false, true, false, false, false, false}}));
+INSTANTIATE_TEST_SUITE_P(
+    Table, AnswerKeyTest,
+    testing::Values(KeyCase{"", {}}, KeyCase{"2;", {false, true, false, false, false, false}},
+                    KeyCase{"1;3;", {true, false, true, false, false, false}},
+                    KeyCase{"6;1;", {true, false, false, false, false, true}},
+                    KeyCase{"12;", {false, true, false, false, false, false}}));
 
 TEST(AnswerKeyBuild, appendsMarkedAnswersInOrderUpToTheCount)
 {

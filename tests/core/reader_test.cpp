@@ -184,8 +184,9 @@ TEST_F(ReaderTest, missingFileIsReportedAndLeavesNoLines)
 {
     const QString missing = dir.filePath(QStringLiteral("missing.tsf"));
     test.TestLines = {"old"};
-    EXPECT_APP_ERROR(LoadTestLines(test, missing),
-                     QStringLiteral("Cannot open file \"%1\". No such file or directory").arg(missing));
+    EXPECT_APP_ERROR(
+        LoadTestLines(test, missing),
+        QStringLiteral("Cannot open file \"%1\". No such file or directory").arg(missing));
     EXPECT_TRUE(test.TestLines.isEmpty());
 }
 
@@ -200,5 +201,6 @@ TEST_F(ReaderTest, shortHeaderEndsInTheBoundsError)
 {
     load("[test]\r\nname=x\r\n");
     EXPECT_EQ(HeaderValue(test.TestLines, 1), QStringLiteral("x"));
-    EXPECT_APP_ERROR(HeaderValue(test.TestLines, 2), QStringLiteral("List index out of bounds (2)"));
+    EXPECT_APP_ERROR(HeaderValue(test.TestLines, 2),
+                     QStringLiteral("List index out of bounds (2)"));
 }

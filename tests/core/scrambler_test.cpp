@@ -75,7 +75,8 @@ TEST_F(CryptTestFileTest, scramblesTheKnownFileByteForByteAndBack)
 {
     ASSERT_TRUE(writeBytes(path, readBytes(testDataPath(QStringLiteral("one-question.tsf")))));
     CryptTestFile(path);
-    EXPECT_EQ(readBytes(path), readBytes(testDataPath(QStringLiteral("one-question-scrambled.tsf"))));
+    EXPECT_EQ(readBytes(path),
+              readBytes(testDataPath(QStringLiteral("one-question-scrambled.tsf"))));
 
     QByteArrayList lines = splitLines(readBytes(path));
     ASSERT_EQ(lines.size(), 23);
@@ -99,6 +100,7 @@ TEST_F(CryptTestFileTest, scrambledTwiceComesBackOneLayerOnly)
 TEST_F(CryptTestFileTest, reportsAMissingFile)
 {
     const QString missing = dir.filePath(QStringLiteral("missing.tsf"));
-    EXPECT_APP_ERROR(CryptTestFile(missing),
-                     QStringLiteral("Cannot open file \"%1\". No such file or directory").arg(missing));
+    EXPECT_APP_ERROR(
+        CryptTestFile(missing),
+        QStringLiteral("Cannot open file \"%1\". No such file or directory").arg(missing));
 }

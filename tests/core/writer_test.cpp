@@ -65,9 +65,8 @@ TEST_F(WriterTest, writesOnlyTheAnswersInUseAndNumbersSectionsByPosition)
                            QStringLiteral("qtext_=Вопрос 1"), QStringLiteral("ans1=Ответ 1"),
                            QStringLiteral("ans2=Ответ 2"), QStringLiteral("ans3=Ответ 3")}));
     // A blank question is a block of seven lines with no answer.
-    EXPECT_EQ(lines.mid(24),
-              (QStringList{"[q2]", "index_=0", "acount=0", "arigth=", "time__=0", "image_=0",
-                           "qtext_="}));
+    EXPECT_EQ(lines.mid(24), (QStringList{"[q2]", "index_=0", "acount=0", "arigth=", "time__=0",
+                                          "image_=0", "qtext_="}));
 }
 
 TEST_F(WriterTest, replacesEverythingOfAnEarlierLongerTest)

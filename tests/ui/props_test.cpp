@@ -9,8 +9,8 @@
 
 #include <QCheckBox>
 #include <QClipboard>
-#include <QLabel>
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -48,8 +48,7 @@ class PropsTest : public QObject
     RecordingEditor m_editor;
     std::unique_ptr<TfrmProps> m_window;
 
-    template <typename Widget>
-    Widget *get(const char *name)
+    template <typename Widget> Widget *get(const char *name)
     {
         return control<Widget>(*m_window, name);
     }
@@ -102,9 +101,10 @@ private slots:
 
     void tabOrderFollowsTheForm()
     {
-        const QStringList expected{"edName", "edDisc", "seQCount", "seMax2", "edRes2", "seMax3",
-                                   "edRes3", "seMax4", "edRes4", "edRes5", "edPass",
-                                   "meDescription", "cbOrder", "cePath", "cbCrypt", "edName"};
+        const QStringList expected{"edName",  "edDisc", "seQCount", "seMax2",
+                                   "edRes2",  "seMax3", "edRes3",   "seMax4",
+                                   "edRes4",  "edRes5", "edPass",   "meDescription",
+                                   "cbOrder", "cePath", "cbCrypt",  "edName"};
         get<QLineEdit>("edName")->setFocus();
         QStringList visited{QApplication::focusWidget()->objectName()};
         for (int i = 1; i < expected.size(); ++i) {
@@ -203,11 +203,13 @@ private slots:
     {
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("message");
-        QTest::newRow("count") << QByteArray("[test]\r\nname=N\r\ndisc=\r\npass=\r\ndesc=\r\nbyor=0\r\n"
-                                             "qcnt=ten\r\n")
+        QTest::newRow("count") << QByteArray(
+                                      "[test]\r\nname=N\r\ndisc=\r\npass=\r\ndesc=\r\nbyor=0\r\n"
+                                      "qcnt=ten\r\n")
                                << "'ten' is not a valid integer value.";
-        QTest::newRow("short") << QByteArray("[test]\r\nname=N\r\ndisc=\r\npass=\r\ndesc=\r\nbyor=0\r\n"
-                                             "qcnt=3\r\nmax2=1\r\nmax3=2\r\nmax4=2\r\nres2=a\r\n")
+        QTest::newRow("short") << QByteArray(
+                                      "[test]\r\nname=N\r\ndisc=\r\npass=\r\ndesc=\r\nbyor=0\r\n"
+                                      "qcnt=3\r\nmax2=1\r\nmax3=2\r\nmax4=2\r\nres2=a\r\n")
                                << "List index out of bounds (11)";
         QTest::newRow("empty") << QByteArray() << "List index out of bounds (0)";
     }
@@ -229,13 +231,20 @@ private slots:
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("lower");
-        QTest::newRow("seven") << "7" << "8";
-        QTest::newRow("cleared") << "" << "1";
-        QTest::newRow("lone sign") << "-" << "1";
-        QTest::newRow("negative") << "-5" << "-4";
-        QTest::newRow("largest") << "2147483647" << "2147483648";
-        QTest::newRow("smallest") << "-2147483648" << "-2147483647";
-        QTest::newRow("beyond 32 bits") << "99999999999" << "1";
+        QTest::newRow("seven") << "7"
+                               << "8";
+        QTest::newRow("cleared") << ""
+                                 << "1";
+        QTest::newRow("lone sign") << "-"
+                                   << "1";
+        QTest::newRow("negative") << "-5"
+                                  << "-4";
+        QTest::newRow("largest") << "2147483647"
+                                 << "2147483648";
+        QTest::newRow("smallest") << "-2147483648"
+                                  << "-2147483647";
+        QTest::newRow("beyond 32 bits") << "99999999999"
+                                        << "1";
     }
 
     void gradingRowsFollowTheBounds()
@@ -268,9 +277,12 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("shown");
         QTest::addColumn<int>("questions");
-        QTest::newRow("zero") << "0" << "1" << 1;
-        QTest::newRow("250") << "250" << "200" << 200;
-        QTest::newRow("three") << "3" << "3" << 3;
+        QTest::newRow("zero") << "0"
+                              << "1" << 1;
+        QTest::newRow("250") << "250"
+                             << "200" << 200;
+        QTest::newRow("three") << "3"
+                               << "3" << 3;
     }
 
     void editingQuestionsBringsTheCountIntoRange()
@@ -361,7 +373,8 @@ private slots:
         get<QCheckBox>("cbCrypt")->setChecked(true);
         click("sbNext");
         click("sbSave");
-        QCOMPARE(readBytes(path), readBytes(testDataPath(QStringLiteral("one-question-scrambled.tsf"))));
+        QCOMPARE(readBytes(path),
+                 readBytes(testDataPath(QStringLiteral("one-question-scrambled.tsf"))));
     }
 
     void failedSaveKeepsBothButtons()

@@ -38,8 +38,7 @@ class QuestionTest : public QObject
     RecordingPrompts m_prompts;
     std::unique_ptr<TfrmQuestion> m_window;
 
-    template <typename Widget>
-    Widget *get(const char *name)
+    template <typename Widget> Widget *get(const char *name)
     {
         return control<Widget>(*m_window, name);
     }
@@ -109,7 +108,8 @@ private slots:
         QCOMPARE(m_window->size(), QSize(704, 446));
         QCOMPARE(shownTitle(), QStringLiteral("Вопрос 1"));
         QCOMPARE(get<QPlainTextEdit>("meQText")->toPlainText(), QStringLiteral("Вопрос 1"));
-        QCOMPARE(visibleAnswers(), (QStringList{QStringLiteral("Ответ 1"), QStringLiteral("Ответ 2")}));
+        QCOMPARE(visibleAnswers(),
+                 (QStringList{QStringLiteral("Ответ 1"), QStringLiteral("Ответ 2")}));
         QVERIFY(mark(1)->isChecked());
         QVERIFY(!mark(2)->isChecked());
         QCOMPARE(list()->currentRow(), 0);
@@ -129,8 +129,9 @@ private slots:
         open(2);
         typeInto(spin("seACount"), QStringLiteral("4"));
         QCOMPARE(m_test.question(1).ACount, 4);
-        QCOMPARE(visibleAnswers(), (QStringList{QStringLiteral("Ответ 1"), QStringLiteral("Ответ 2"),
-                                                QStringLiteral("Ответ 3"), QStringLiteral("Ответ 4")}));
+        QCOMPARE(visibleAnswers(),
+                 (QStringList{QStringLiteral("Ответ 1"), QStringLiteral("Ответ 2"),
+                              QStringLiteral("Ответ 3"), QStringLiteral("Ответ 4")}));
         mark(3)->setChecked(true);
         answer(4)->setText(QStringLiteral("Четвёртый"));
         typeInto(spin("seACount"), QStringLiteral("2"));
@@ -199,10 +200,14 @@ private slots:
         QTest::addColumn<QString>("time");
         QTest::addColumn<int>("storedCount");
         QTest::addColumn<int>("storedTime");
-        QTest::newRow("above") << "9" << "5000" << 6 << 1000;
-        QTest::newRow("empty") << "" << "" << 2 << 0;
-        QTest::newRow("below") << "1" << "0" << 2 << 0;
-        QTest::newRow("inside") << "5" << "45" << 5 << 45;
+        QTest::newRow("above") << "9"
+                               << "5000" << 6 << 1000;
+        QTest::newRow("empty") << ""
+                               << "" << 2 << 0;
+        QTest::newRow("below") << "1"
+                               << "0" << 2 << 0;
+        QTest::newRow("inside") << "5"
+                                << "45" << 5 << 45;
     }
 
     void typedCountsAndTimesAreReadWithinRange()
@@ -353,8 +358,8 @@ private slots:
         QTest::addColumn<QByteArray>("secondFile");
         QTest::addColumn<QString>("error");
         QTest::newRow("missing") << QByteArray() << QString();
-        QTest::newRow("not a bitmap") << QByteArray("GIF89a not a bitmap at all")
-                                      << "Bitmap image is not valid.";
+        QTest::newRow("not a bitmap")
+            << QByteArray("GIF89a not a bitmap at all") << "Bitmap image is not valid.";
         QTest::newRow("too short") << QByteArray("BM12") << "Stream read error.";
     }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <QByteArray>
 #include <QAbstractButton>
+#include <QByteArray>
 #include <QFile>
 #include <QPushButton>
 #include <QString>
@@ -33,8 +33,7 @@ inline bool captionFits(const QAbstractButton *button)
     return button->sizeHint().width() <= button->width();
 }
 
-template <typename Widget>
-Widget *control(const QWidget &window, const char *name)
+template <typename Widget> Widget *control(const QWidget &window, const char *name)
 {
     auto *widget = window.findChild<Widget *>(QLatin1String(name));
     if (!widget)
@@ -48,5 +47,7 @@ inline void typeInto(QWidget *widget, const QString &text)
     widget->setFocus();
     QTest::keyClick(widget, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(widget, Qt::Key_Delete);
-    QTest::keyClicks(widget, text);
+    // Key by key with the character as the event's text: QTest::keyClicks knows only ASCII.
+    for (const QChar c : text)
+        QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
 }

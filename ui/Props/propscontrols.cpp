@@ -52,7 +52,8 @@ void TfrmProps::createControls()
     panel->setGeometry(rect());
     const QFont labels = Look::labelFont();
 
-    lblQInfo = label(panel, "lblQInfo", QStringLiteral("Введите информацию о тесте"), {1, 1}, labels);
+    lblQInfo =
+        label(panel, "lblQInfo", QStringLiteral("Введите информацию о тесте"), {1, 1}, labels);
     lblQInfo->setGeometry(1, 1, 504, 16);
     lblQInfo->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 
@@ -66,13 +67,13 @@ void TfrmProps::createControls()
                            QStringLiteral("Описание теста"));
     meDescription->setTabChangesFocus(true);
     label(panel, "sLabel2", QStringLiteral("Сохранять в :"), {8, 153}, labels);
-    cePath = placed(new ButtonEdit(panel), "cePath", {168, 150, 323, 21},
-                    QStringLiteral("Сохранять в"));
+    cePath =
+        placed(new ButtonEdit(panel), "cePath", {168, 150, 323, 21}, QStringLiteral("Сохранять в"));
     cePath->button()->setObjectName(QStringLiteral("cePathButton"));
 
     label(panel, "sLabel5", QStringLiteral("Количество вопросов:"), {8, 183}, labels);
-    seQCount = boundBox(panel, "seQCount", 10, {168, 180, 121, 22},
-                        QStringLiteral("Количество вопросов"));
+    seQCount =
+        boundBox(panel, "seQCount", 10, {168, 180, 121, 22}, QStringLiteral("Количество вопросов"));
     seQCount->setRange(MinQuestionCount, MaxQuestionCount);
     cbOrder = leftTextCheckBox(panel, "cbOrder", QStringLiteral("Вопросы по порядку"),
                                {305, 180, 172, 22}, labels);
@@ -95,61 +96,61 @@ void TfrmProps::createControls()
 
 void TfrmProps::createGradingRows()
 {
+    // Each row reads "от" lower bound "до" upper bound, then the grade's name.
+    struct Row
+    {
+        int grade;
+        const char *fromLabel, *lowerName, *lowerText, *toLabel, *upperName, *gradeName;
+        qint32 upperValue;
+        const char *gradeText;
+        QLineEdit *TfrmProps::*lower;
+        IntSpinEdit *TfrmProps::*upper;
+        QLineEdit *TfrmProps::*name;
+    };
+    static const Row rows[] = {
+        {2, "sLabel6", "ed2", "0", "lblMin2", "seMax2", "edRes2", 1, "Неудовлетворительно",
+         &TfrmProps::ed2, &TfrmProps::seMax2, &TfrmProps::edRes2},
+        {3, "sLabel8", "ed3", "2", "sLabel7", "seMax3", "edRes3", 3, "Удовлетворительно",
+         &TfrmProps::ed3, &TfrmProps::seMax3, &TfrmProps::edRes3},
+        {4, "sLabel10", "ed4", "4", "sLabel9", "seMax4", "edRes4", 5, "Хорошо", &TfrmProps::ed4,
+         &TfrmProps::seMax4, &TfrmProps::edRes4},
+        {5, "sLabel12", "ed5", "6", "sLabel11", "edMax5", "edRes5", 0, "Отлично", &TfrmProps::ed5,
+         nullptr, &TfrmProps::edRes5},
+    };
+
     QWidget *group = sGroupBox1;
     const QFont labels = Look::gradeLabelFont();
-    const auto from = [&](const char *name, int top) {
-        label(group, name, QStringLiteral("от"), {20, top + 3}, labels);
-    };
-    const auto to = [&](const char *name, int top) {
-        label(group, name, QStringLiteral("до"), {75, top + 3}, labels);
-    };
-    const auto lower = [&](const char *name, const char *text, int grade, int top) {
-        QLineEdit *result = shownBound(group, name, QLatin1String(text), {35, top, 36, 21},
-                                       QStringLiteral("Оценка %1: от").arg(grade));
-        result->setEnabled(false);
-        return result;
-    };
-    const auto upper = [&](const char *name, qint32 value, int grade, int top) {
-        return boundBox(group, name, value, {95, top, 41, 22},
-                        QStringLiteral("Оценка %1: до").arg(grade));
-    };
-    const auto gradeName = [&](const char *name, const QString &text, int grade, int top) {
-        return edit(group, name, text, {159, top, 326, 21},
-                    QStringLiteral("Название оценки %1").arg(grade));
-    };
-
-    from("sLabel6", 20);
-    ed2 = lower("ed2", "0", 2, 20);
-    to("lblMin2", 20);
-    seMax2 = upper("seMax2", 1, 2, 20);
-    edRes2 = gradeName("edRes2", QStringLiteral("Неудовлетворительно"), 2, 20);
-
-    from("sLabel8", 50);
-    ed3 = lower("ed3", "2", 3, 50);
-    to("sLabel7", 50);
-    seMax3 = upper("seMax3", 3, 3, 50);
-    edRes3 = gradeName("edRes3", QStringLiteral("Удовлетворительно"), 3, 50);
-
-    from("sLabel10", 80);
-    ed4 = lower("ed4", "4", 4, 80);
-    to("sLabel9", 80);
-    seMax4 = upper("seMax4", 5, 4, 80);
-    edRes4 = gradeName("edRes4", QStringLiteral("Хорошо"), 4, 80);
-
-    from("sLabel12", 110);
-    ed5 = lower("ed5", "6", 5, 110);
-    to("sLabel11", 110);
-    edMax5 = shownBound(group, "edMax5", QStringLiteral("10"), {95, 110, 41, 21},
-                        QStringLiteral("Оценка 5: до"));
-    edMax5->setFocusPolicy(Qt::ClickFocus);
-    edRes5 = gradeName("edRes5", QStringLiteral("Отлично"), 5, 110);
+    int top = 20;
+    for (const Row &row : rows) {
+        label(group, row.fromLabel, QStringLiteral("от"), {20, top + 3}, labels);
+        QLineEdit *lower =
+            shownBound(group, row.lowerName, QString::fromUtf8(row.lowerText), {35, top, 36, 21},
+                       QStringLiteral("Оценка %1: от").arg(row.grade));
+        lower->setEnabled(false);
+        this->*row.lower = lower;
+        label(group, row.toLabel, QStringLiteral("до"), {75, top + 3}, labels);
+        const QString upperName = QStringLiteral("Оценка %1: до").arg(row.grade);
+        if (row.upper) {
+            this->*row.upper =
+                boundBox(group, row.upperName, row.upperValue, {95, top, 41, 22}, upperName);
+        } else {
+            // The top of grade 5 is the question count: shown, and not in the tab order.
+            edMax5 = shownBound(group, row.upperName, QStringLiteral("10"), {95, top, 41, 21},
+                                upperName);
+            edMax5->setFocusPolicy(Qt::ClickFocus);
+        }
+        this->*row.name =
+            edit(group, row.gradeName, QString::fromUtf8(row.gradeText), {159, top, 326, 21},
+                 QStringLiteral("Название оценки %1").arg(row.grade));
+        top += 30;
+    }
 }
 
 void TfrmProps::setTabOrder()
 {
-    const QList<QWidget *> order{edName, edDisc,  seQCount, seMax2,        edRes2,
-                                 seMax3, edRes3,  seMax4,   edRes4,        edRes5,
-                                 edPass, meDescription, cbOrder, cePath, cbCrypt};
+    const QList<QWidget *> order{edName, edDisc,        seQCount, seMax2, edRes2,
+                                 seMax3, edRes3,        seMax4,   edRes4, edRes5,
+                                 edPass, meDescription, cbOrder,  cePath, cbCrypt};
     for (qsizetype i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
 }

@@ -53,7 +53,8 @@ void TfrmProps::connectHandlers()
     followBound(seMax3, ed4);
     followBound(seMax4, ed5);
     connect(seQCount, &IntSpinEdit::textChanged, edMax5, &QLineEdit::setText);
-    connect(cePath, &ButtonEdit::buttonClicked, this, [this] { guarded(&TfrmProps::cePathButtonClick); });
+    connect(cePath, &ButtonEdit::buttonClicked, this,
+            [this] { guarded(&TfrmProps::cePathButtonClick); });
     connect(sbNext, &QPushButton::clicked, this, [this] { guarded(&TfrmProps::PrepareQuestions); });
     connect(sbSave, &QPushButton::clicked, this, [this] { guarded(&TfrmProps::SaveTest); });
     connect(seCancel, &QPushButton::clicked, this, &QWidget::close);
@@ -154,5 +155,6 @@ QString TfrmProps::description() const
 
 void TfrmProps::setDescription(const QString &text)
 {
-    meDescription->setPlainText(QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    meDescription->setPlainText(
+        QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
 }

@@ -2,9 +2,9 @@
 
 #include "apperror.h"
 #include "atomicfile.h"
+#include "wholefile.h"
 
 #include <QBuffer>
-#include <QFile>
 #include <QImageReader>
 #include <QImageWriter>
 
@@ -33,13 +33,7 @@ QImage bitmapFromBytes(const QByteArray &bytes)
 
 QImage readBitmap(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw AppError(Messages::cannotOpenFile(path, file.errorString()));
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        throw AppError(Messages::cannotOpenFile(path, file.errorString()));
-    return bitmapFromBytes(bytes);
+    return bitmapFromBytes(readWholeFile(path));
 }
 
 void writeBitmap(const QString &path, const QImage &image)

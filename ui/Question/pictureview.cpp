@@ -2,7 +2,9 @@
 
 #include <QPainter>
 
-PictureView::PictureView(QWidget *parent) : QWidget(parent) {}
+PictureView::PictureView(QWidget *parent) : QWidget(parent)
+{
+}
 
 void PictureView::setPicture(const QImage &picture)
 {

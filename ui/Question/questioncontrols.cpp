@@ -89,8 +89,8 @@ QFrame *TfrmQuestion::createAnswersPanel()
     }
     cbImage = leftTextCheckBox(pnlAnswers, "cbImage", QStringLiteral("Наличие рисунка"),
                                {423, 16, 115, 19}, Look::controlFont());
-    sbImportImage = actionButton(pnlAnswers, "sbImportImage", QStringLiteral("Импорт"),
-                                 {539, 13, 55, 22});
+    sbImportImage =
+        actionButton(pnlAnswers, "sbImportImage", QStringLiteral("Импорт"), {539, 13, 55, 22});
     sbImportImage->hide();
     Image = named(new PictureView(pnlAnswers), QStringLiteral("Image"), QStringLiteral("Рисунок"));
     Image->setGeometry(424, 41, 170, 170);
@@ -105,7 +105,8 @@ QFrame *TfrmQuestion::createButtonsPanel()
     label(pnlButtons, "lblACount", QStringLiteral("Ответов:"), {8, 10}, Look::controlFont());
     seACount = countBox(pnlButtons, "seACount", QStringLiteral("Ответов"), {56, 6, 65, 22},
                         MinAnswerCount, MaxAnswers, 1);
-    label(pnlButtons, "sLabel1", QStringLiteral("Секунд на вопрос:"), {138, 10}, Look::controlFont());
+    label(pnlButtons, "sLabel1", QStringLiteral("Секунд на вопрос:"), {138, 10},
+          Look::controlFont());
     seTime = countBox(pnlButtons, "seTime", QStringLiteral("Секунд на вопрос"), {236, 6, 65, 22}, 0,
                       MaxTime, 10);
     sbFinish = actionButton(pnlButtons, "sbFinish", QStringLiteral("Готово"), {378, 5, 105, 25});

@@ -64,7 +64,8 @@ void TfrmQuestion::connectHandlers()
     connect(lbQList, &QListWidget::currentRowChanged, this,
             [this](int row) { guarded([this, row] { lbQListClick(row); }); });
     connect(sbNext, &QPushButton::clicked, this, [this] { guarded([this] { sbNextClick(); }); });
-    connect(sbFinish, &QPushButton::clicked, this, [this] { guarded([this] { sbFinishClick(); }); });
+    connect(sbFinish, &QPushButton::clicked, this,
+            [this] { guarded([this] { sbFinishClick(); }); });
     connect(sbImportImage, &QPushButton::clicked, this,
             [this] { guarded([this] { sbImportImageClick(); }); });
     connect(seACount, &IntSpinEdit::textChanged, this, &TfrmQuestion::seACountChange);

@@ -54,9 +54,8 @@ void IntSpinEdit::keyPressEvent(QKeyEvent *event)
     const QString typed = event->text();
     const bool printable = !typed.isEmpty() && typed.front().isPrint();
     const bool command = event->modifiers() & (Qt::ControlModifier | Qt::AltModifier);
-    if (printable && !command && !std::all_of(typed.begin(), typed.end(), [this](QChar c) {
-            return acceptsTyped(c);
-        })) {
+    if (printable && !command &&
+        !std::all_of(typed.begin(), typed.end(), [this](QChar c) { return acceptsTyped(c); })) {
         QApplication::beep();
         event->accept();
         return;
@@ -81,7 +80,9 @@ QValidator::State IntSpinEdit::validate(QString &, int &) const
     return QValidator::Acceptable;
 }
 
-void IntSpinEdit::fixup(QString &) const {}
+void IntSpinEdit::fixup(QString &) const
+{
+}
 
 bool IntSpinEdit::acceptsTyped(QChar c) const
 {

@@ -19,6 +19,17 @@ QString systemReason()
     return qt_error_string(errno);
 }
 
+// QSaveFile keeps the mode of the file it replaces, not its owner and group. Root keeps both, a
+// user keeps the group when a member of it; otherwise the new file is the saving user's.
+void keepOwnership(const QString &path, int fd)
+{
+    const QFileInfo existing(path);
+    if (!existing.exists())
+        return;
+    if (::fchown(fd, existing.ownerId(), existing.groupId()) != 0)
+        (void)::fchown(fd, uid_t(-1), existing.groupId());
+}
+
 } // namespace
 
 const FileCommitSteps &FileCommitSteps::system()
@@ -57,8 +68,12 @@ WriteResult writeFileAtomically(const QString &path, QByteArrayView data,
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return failure(file.errorString());
-    if (file.write(data.data(), data.size()) != data.size() || !file.flush())
-        return failure(file.errorString());
+    keepOwnership(path, file.handle());
+    errno = 0;
+    if (file.write(data.data(), data.size()) != data.size() || !file.flush()) {
+        // QSaveFile reports a failed flush as "Unknown error"; the system's reason is better.
+        return failure(errno != 0 ? systemReason() : file.errorString());
+    }
     if (!steps.syncFile(file))
         return failure(systemReason());
     if (!steps.commit(file))

@@ -7,14 +7,16 @@
 
 namespace {
 
+// The byte at line i, position j (from 1) moves by (i + j) mod ScrambleModulus.
 void shiftLines(QByteArrayList &lines, int direction)
 {
     for (qsizetype i = 0; i < lines.size(); ++i) {
         QByteArray &line = lines[i];
         char *bytes = line.data();
-        for (qsizetype j = 1; j <= line.size(); ++j) {
-            const int shift = int((i + j) % ScrambleModulus);
-            bytes[j - 1] = char(quint8(quint8(bytes[j - 1]) + direction * shift));
+        int shift = int((i + 1) % ScrambleModulus);
+        for (qsizetype j = 0; j < line.size(); ++j) {
+            bytes[j] = char(quint8(quint8(bytes[j]) + direction * shift));
+            shift = shift + 1 == ScrambleModulus ? 0 : shift + 1;
         }
     }
 }

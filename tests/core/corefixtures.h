@@ -1,5 +1,6 @@
 #pragma once
 
+#include "qtprinters.h"
 #include "test.h"
 
 #include <QByteArray>
@@ -9,16 +10,6 @@
 
 #include <gtest/gtest.h>
 #include <ostream>
-
-inline void PrintTo(const QString &text, std::ostream *os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
-
-inline void PrintTo(const QByteArray &bytes, std::ostream *os)
-{
-    *os << '"' << bytes.toStdString() << '"';
-}
 
 inline void PrintTo(const TQuestion &q, std::ostream *os)
 {

@@ -16,11 +16,13 @@
 
 namespace {
 
-// Sanitizers make every byte of work several times slower.
+// Sanitizers make every byte of work several times slower and every allocation larger.
 #if defined(__SANITIZE_ADDRESS__)
 constexpr qint64 SecondsAllowed = 20;
+constexpr bool MemoryIsRepresentative = false;
 #else
 constexpr qint64 SecondsAllowed = 2;
+constexpr bool MemoryIsRepresentative = true;
 #endif
 
 class IgnoringEditor : public QuestionEditor
@@ -168,7 +170,7 @@ private slots:
         }
         QVERIFY2(milliseconds < SecondsAllowed * 1000, qPrintable(QString::number(milliseconds)));
         // The file's bytes, its lines and one decoded value at most: a few times its size.
-        QVERIFY2(grownKiB * 1024 < 4 * bytes.size() + 64 * 1024 * 1024,
+        QVERIFY2(!MemoryIsRepresentative || grownKiB * 1024 < 4 * bytes.size() + 64 * 1024 * 1024,
                  qPrintable(QString::number(grownKiB)));
     }
 };

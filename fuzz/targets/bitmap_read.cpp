@@ -1,0 +1,18 @@
+// Reading a picture from arbitrary bytes: a picture, or one of the program's messages.
+#include "apperror.h"
+#include "bitmapfile.h"
+
+#include <cstddef>
+#include <cstdint>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    try {
+        const QImage image =
+            bitmapFromBytes(QByteArray(reinterpret_cast<const char *>(data), qsizetype(size)));
+        if (size == 0 && !image.isNull())
+            __builtin_trap();
+    } catch (const AppError &) {
+    }
+    return 0;
+}

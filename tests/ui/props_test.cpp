@@ -55,9 +55,10 @@ class PropsTest : public QObject
     QString text(const char *name) { return get<QLineEdit>(name)->text(); }
     IntSpinEdit *spin(const char *name) { return get<IntSpinEdit>(name); }
     void click(const char *name) { QTest::mouseClick(get<QPushButton>(name), Qt::LeftButton); }
-    void browse(std::optional<QString> answer)
+    // Presses the browse button; a null answer cancels the dialog.
+    void browse(const QString &answer)
     {
-        m_prompts.testFileAnswers.push_back(std::move(answer));
+        m_prompts.testFileAnswers.push_back(answer);
         QTest::mouseClick(get<ButtonEdit>("cePath")->button(), Qt::LeftButton);
     }
     QString pathIn(const char *name) { return m_dir.filePath(QLatin1String(name)); }
@@ -171,7 +172,7 @@ private slots:
         const QString path = copyOf("one-question.tsf", "again.tsf");
         browse(path);
         get<QLineEdit>("edName")->setText(QStringLiteral("changed"));
-        browse(std::nullopt);
+        browse(QString());
         QCOMPARE(text("edName"), QStringLiteral("Новый тест"));
         QVERIFY(m_test.TestLoaded);
     }

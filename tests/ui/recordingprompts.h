@@ -12,8 +12,9 @@ class RecordingPrompts : public Prompts
 public:
     QStringList errors;
     QStringList plainMessages;
-    std::deque<std::optional<QString>> testFileAnswers;
-    std::deque<std::optional<QString>> pictureAnswers;
+    // A null string stands for the author cancelling the dialog.
+    std::deque<QString> testFileAnswers;
+    std::deque<QString> pictureAnswers;
     int testFileDialogs = 0;
 
     void showError(const QString &text) override { errors.append(text); }
@@ -28,11 +29,14 @@ public:
     std::optional<QString> choosePicture() override { return next(pictureAnswers); }
 
 private:
-    static std::optional<QString> next(std::deque<std::optional<QString>> &answers)
+    static std::optional<QString> next(std::deque<QString> &answers)
     {
-        if (answers.empty())
+        if (answers.empty() || answers.front().isNull()) {
+            if (!answers.empty())
+                answers.pop_front();
             return std::nullopt;
-        auto answer = answers.front();
+        }
+        const QString answer = answers.front();
         answers.pop_front();
         return answer;
     }

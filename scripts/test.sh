@@ -21,3 +21,15 @@ LSAN_OPTIONS=suppressions="$PWD/tests/sanitizer/lsan.supp":print_suppressions=0 
     ctest --test-dir build/sanitize --output-on-failure -j "$jobs"
 
 bash scripts/fuzz.sh "${FUZZ_SECONDS:-60}"
+
+# The package, installed and started from its installed files alone. Installing touches the
+# system, so it happens where the tests run as root (CI) or when asked for.
+bash scripts/package.sh
+if [ "$(id -u)" -eq 0 ] || [ "${QUORVEX_TEST_PACKAGE:-}" = 1 ]; then
+    sudo_cmd=()
+    [ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
+    "${sudo_cmd[@]}" dpkg -i build/package/quorvex_*.deb
+    xvfb-run -a -s "-screen 0 1024x768x24" tests/smoke/xvfb-smoke.sh /usr/bin/quorvex
+else
+    echo "package built; set QUORVEX_TEST_PACKAGE=1 to install and start it as well"
+fi

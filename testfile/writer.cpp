@@ -3,37 +3,37 @@
 #include "ansitext.h"
 #include "apperror.h"
 #include "layout.h"
-#include "textlines.h"
-
-#include <QByteArrayList>
 
 #include <algorithm>
 #include <new>
 
 namespace {
 
-bool isDroppedControl(char16_t c)
-{
-    // Such bytes, which only pasting brings in, could become a NUL or a line end when the
-    // file is scrambled and so cut or split it.
-    return c < 0x20 && c != u'\t' && c != u'\r' && c != u'\n';
-}
-
-// Line breaks of any form become replacement; other control characters are dropped.
+// Line breaks of any form become replacement. Other control characters, which only pasting
+// brings in, are dropped: scrambled, they could become a NUL or a line end and cut or split the
+// file. Runs of ordinary characters are copied whole, as question texts hold many breaks.
 QString flatten(const QString &text, QLatin1String replacement)
 {
+    const QChar *chars = text.constData();
+    const qsizetype size = text.size();
+    const auto ordinary = [](QChar c) { return c.unicode() >= 0x20 || c == u'\t'; };
+    if (std::all_of(chars, chars + size, ordinary))
+        return text;
     QString out;
-    out.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const char16_t c = text[i].unicode();
-        if (c == u'\r' || c == u'\n') {
+    out.reserve(size + size / 4);
+    qsizetype runStart = 0;
+    for (qsizetype i = 0; i < size; ++i) {
+        if (ordinary(chars[i]))
+            continue;
+        out.append(chars + runStart, i - runStart);
+        if (chars[i] == u'\r' || chars[i] == u'\n') {
             out += replacement;
-            if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
+            if (chars[i] == u'\r' && i + 1 < size && chars[i + 1] == u'\n')
                 ++i;
-        } else if (!isDroppedControl(c)) {
-            out += QChar(c);
         }
+        runStart = i + 1;
     }
+    out.append(chars + runStart, size - runStart);
     return out;
 }
 
@@ -52,25 +52,40 @@ QString flag(bool value)
     return value ? QStringLiteral("1") : QStringLiteral("0");
 }
 
+// Writes the file's lines straight into its bytes, each followed by CR LF.
 class LineBuilder
 {
 public:
-    void section(const QString &name) { m_lines.append('[' + name.toLatin1() + ']'); }
+    void section(const QString &name)
+    {
+        m_bytes += '[' + name.toLatin1() + ']';
+        m_bytes += Layout::LineEnd;
+    }
 
     void key(const char *key, const QString &value, const QString &where)
     {
-        m_lines.append(QByteArray(key) + '=' + encodeAnsi(value, where));
+        startKey(key);
+        appendAnsi(m_bytes, value, where);
+        m_bytes += Layout::LineEnd;
     }
 
     void key(const char *key, qint32 value)
     {
-        m_lines.append(QByteArray(key) + '=' + QByteArray::number(value));
+        startKey(key);
+        m_bytes += QByteArray::number(value);
+        m_bytes += Layout::LineEnd;
     }
 
-    QByteArrayList take() { return std::move(m_lines); }
+    QByteArray take() { return std::move(m_bytes); }
 
 private:
-    QByteArrayList m_lines;
+    void startKey(const char *key)
+    {
+        m_bytes += key;
+        m_bytes += '=';
+    }
+
+    QByteArray m_bytes;
 };
 
 void writeHeader(LineBuilder &out, const TTest &test)
@@ -122,7 +137,7 @@ QByteArray testFileBytes(const TTest &test)
     for (qint32 n = 1; n <= test.QCount; ++n)
         writeQuestion(out, test.Questions[std::size_t(n) - 1], n);
 
-    return joinLines(out.take());
+    return out.take();
 }
 
 void SaveTestFile(const TTest &test, const FileCommitSteps &steps)

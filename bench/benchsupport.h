@@ -1,0 +1,36 @@
+#pragma once
+
+#include "prompts.h"
+#include "questioneditor.h"
+#include "tfrmquestion.h"
+
+#include <QCoreApplication>
+
+// Answers no dialog and shows nothing: the measured steps must not wait for a person.
+class SilentPrompts : public Prompts
+{
+public:
+    QStringList messages;
+    void showError(const QString &text) override { messages.append(text); }
+    void showPlainMessage(const QString &text) override { messages.append(text); }
+    std::optional<QString> chooseTestFile(const QString &) override { return std::nullopt; }
+    std::optional<QString> choosePicture() override { return std::nullopt; }
+};
+
+// The real editor, shown without a modal loop of its own, so a measurement can go on past it.
+class ShownEditor : public QuestionEditor
+{
+public:
+    explicit ShownEditor(TfrmQuestion &editor) : m_editor(editor) {}
+
+    void clearQuestionList() override { m_editor.clearQuestionList(); }
+    void appendQuestionEntry(const QString &text) override { m_editor.appendQuestionEntry(text); }
+    void showModal() override
+    {
+        m_editor.show();
+        QCoreApplication::processEvents();
+    }
+
+private:
+    TfrmQuestion &m_editor;
+};

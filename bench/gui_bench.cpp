@@ -1,0 +1,86 @@
+// The steps of the windows that must feel instant, on the largest test.
+#include "benchsupport.h"
+#include "bitmapfile.h"
+#include "largetest.h"
+#include "look.h"
+#include "paths.h"
+#include "tfrmprops.h"
+#include "writer.h"
+
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+class GuiBench : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    QString m_path = m_dir.filePath(QStringLiteral("largest.tsf"));
+
+private slots:
+    void initTestCase()
+    {
+        Look::applyToApplication(*qApp);
+        TTest test = largestTest(m_path);
+        for (TQuestion &q : test.Questions)
+            q.HasImage = true;
+        SaveTestFile(test);
+        QImage picture(170, 170, QImage::Format_RGB32);
+        for (qint32 n = 1; n <= MaxQuestionCount; ++n) {
+            picture.fill(QColor::fromHsv(n % 360, 200, 200));
+            writeBitmap(PicturePath(m_path, n), picture);
+        }
+    }
+
+    // Both windows made and the test opened: what the next measurement includes besides the step.
+    void windowsAndOpenOnly()
+    {
+        QBENCHMARK
+        {
+            TTest test;
+            SilentPrompts prompts;
+            TfrmQuestion editor(test, prompts);
+            ShownEditor shown(editor);
+            TfrmProps props(test, prompts, shown);
+            props.OpenTest(m_path);
+        }
+    }
+
+    void windowsOpenBuildTableAndShowEditor()
+    {
+        QBENCHMARK
+        {
+            TTest test;
+            SilentPrompts prompts;
+            TfrmQuestion editor(test, prompts);
+            ShownEditor shown(editor);
+            TfrmProps props(test, prompts, shown);
+            props.OpenTest(m_path);
+            props.PrepareQuestions();
+            QVERIFY(prompts.messages.isEmpty());
+        }
+    }
+
+    void nextOnSixAnswersAndAPicture()
+    {
+        TTest test;
+        SilentPrompts prompts;
+        TfrmQuestion editor(test, prompts);
+        ShownEditor shown(editor);
+        TfrmProps props(test, prompts, shown);
+        props.OpenTest(m_path);
+        props.PrepareQuestions();
+        auto *next = editor.findChild<QPushButton *>(QStringLiteral("sbNext"));
+        QBENCHMARK
+        {
+            if (test.CurrentQ == test.QCount)
+                editor.ShowQ(1);
+            QTest::mouseClick(next, Qt::LeftButton);
+        }
+        QVERIFY(prompts.messages.isEmpty());
+    }
+};
+
+QTEST_MAIN(GuiBench)
+#include "gui_bench.moc"

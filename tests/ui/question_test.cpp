@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QSplitter>
 #include <QTemporaryDir>
 
@@ -278,6 +279,20 @@ private slots:
         QCOMPARE(m_test.question(1).QText, QStringLiteral("Вопрос 1"));
         QCOMPARE(m_test.question(1).ACount, 3);
         QVERIFY(!ticked(0));
+    }
+
+    void firstShowingIsCentredLaterOnesKeepThePlace()
+    {
+        open(1);
+        const QRect desktop = QGuiApplication::primaryScreen()->availableGeometry();
+        QVERIFY(m_window->x() >= desktop.left() && m_window->y() >= desktop.top());
+        QCOMPARE(m_window->geometry().center().x(), desktop.center().x());
+        m_window->close();
+        m_window->move(desktop.left() + 5, desktop.top() + 7);
+        m_window->resize(800, 500);
+        reopen();
+        QCOMPARE(m_window->pos(), QPoint(desktop.left() + 5, desktop.top() + 7));
+        QCOMPARE(m_window->size(), QSize(800, 500));
     }
 
     void splitterCollapsesANarrowList()

@@ -51,6 +51,11 @@ std::optional<QString> QtPrompts::choosePicture()
 
 QString applicationTitle()
 {
-    const QString name = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
+    return titleFromProgramFile(QCoreApplication::applicationFilePath());
+}
+
+QString titleFromProgramFile(const QString &programFile)
+{
+    const QString name = QFileInfo(programFile).completeBaseName();
     return name.left(1) + name.mid(1).toLower();
 }

@@ -28,5 +28,7 @@ public:
     std::optional<QString> choosePicture() override;
 };
 
-// The program file's name without extension, every letter after the first in lower case.
+// The title of the program's message boxes: its program file's name without extension, every
+// letter after the first in lower case.
 QString applicationTitle();
+QString titleFromProgramFile(const QString &programFile);

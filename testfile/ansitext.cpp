@@ -86,10 +86,18 @@ QString describeCharacter(char32_t codePoint)
     return QStringLiteral("«%1» (U+%2)").arg(QString::fromUcs4(&codePoint, 1), hex);
 }
 
+} // namespace
+
+QString decodeAnsi(QByteArrayView bytes)
+{
+    return codec().decode(bytes);
+}
+
 [[noreturn]] void reportUnencodable(const QString &text, const QString &where)
 {
     for (const char32_t codePoint : text.toUcs4()) {
-        if (!tryEncodeAnsi(QString::fromUcs4(&codePoint, 1))) {
+        QByteArray scratch;
+        if (!appendAnsi(scratch, QString::fromUcs4(&codePoint, 1))) {
             throw AppError(QStringLiteral("Символ %1 нельзя сохранить (%2): файл теста хранится "
                                           "в кодировке Windows-1251, в которой этого символа нет")
                                .arg(describeCharacter(codePoint), where));
@@ -99,23 +107,7 @@ QString describeCharacter(char32_t codePoint)
         QStringLiteral("Текст (%1) нельзя сохранить в кодировке Windows-1251").arg(where));
 }
 
-} // namespace
-
-QString decodeAnsi(QByteArrayView bytes)
+bool appendAnsi(QByteArray &bytes, QStringView text)
 {
-    return codec().decode(bytes);
-}
-
-std::optional<QByteArray> tryEncodeAnsi(const QString &text)
-{
-    QByteArray bytes;
-    if (!codec().appendEncoded(bytes, text))
-        return std::nullopt;
-    return bytes;
-}
-
-void appendAnsi(QByteArray &bytes, const QString &text, const QString &where)
-{
-    if (!codec().appendEncoded(bytes, text))
-        reportUnencodable(text, where);
+    return codec().appendEncoded(bytes, text);
 }

@@ -47,25 +47,39 @@ QString multiLine(const QString &text)
     return flatten(text, Layout::FileLineBreak);
 }
 
-QString flag(bool value)
+// Where a text stands, as the author knows it; put into words only when it cannot be saved.
+struct Place
 {
-    return value ? QStringLiteral("1") : QStringLiteral("0");
-}
+    const char16_t *field;
+    qint32 question = 0;
+    qint32 answer = 0;
+
+    QString describe() const
+    {
+        QString text = QString::fromUtf16(field);
+        if (answer > 0)
+            text = text.arg(answer);
+        return question > 0 ? QStringLiteral("вопрос %1, ").arg(question) + text : text;
+    }
+};
 
 // Writes the file's lines straight into its bytes, each followed by CR LF.
 class LineBuilder
 {
 public:
+    explicit LineBuilder(qsizetype expectedSize) { m_bytes.reserve(expectedSize); }
+
     void section(const QString &name)
     {
         m_bytes += '[' + name.toLatin1() + ']';
         m_bytes += Layout::LineEnd;
     }
 
-    void key(const char *key, const QString &value, const QString &where)
+    void key(const char *key, const QString &value, const Place &place)
     {
         startKey(key);
-        appendAnsi(m_bytes, value, where);
+        if (!appendAnsi(m_bytes, value))
+            reportUnencodable(value, place.describe());
         m_bytes += Layout::LineEnd;
     }
 
@@ -73,6 +87,13 @@ public:
     {
         startKey(key);
         m_bytes += QByteArray::number(value);
+        m_bytes += Layout::LineEnd;
+    }
+
+    void key(const char *key, bool value)
+    {
+        startKey(key);
+        m_bytes += value ? '1' : '0';
         m_bytes += Layout::LineEnd;
     }
 
@@ -91,39 +112,50 @@ private:
 void writeHeader(LineBuilder &out, const TTest &test)
 {
     out.section(QStringLiteral("test"));
-    out.key("name", singleLine(test.TestName), QStringLiteral("название теста"));
-    out.key("disc", singleLine(test.TestDisc), QStringLiteral("дисциплина"));
-    out.key("pass", singleLine(test.TestPass), QStringLiteral("пароль"));
-    out.key("desc", multiLine(test.TestDesc), QStringLiteral("описание теста"));
-    out.key("byor", flag(test.ByOrder), {});
+    out.key("name", singleLine(test.TestName), {u"название теста"});
+    out.key("disc", singleLine(test.TestDisc), {u"дисциплина"});
+    out.key("pass", singleLine(test.TestPass), {u"пароль"});
+    out.key("desc", multiLine(test.TestDesc), {u"описание теста"});
+    out.key("byor", test.ByOrder);
     out.key("qcnt", test.QCount);
     out.key("max2", test.Max2);
     out.key("max3", test.Max3);
     out.key("max4", test.Max4);
-    out.key("res2", singleLine(test.Res2), QStringLiteral("название оценки 2"));
-    out.key("res3", singleLine(test.Res3), QStringLiteral("название оценки 3"));
-    out.key("res4", singleLine(test.Res4), QStringLiteral("название оценки 4"));
-    out.key("res5", singleLine(test.Res5), QStringLiteral("название оценки 5"));
+    out.key("res2", singleLine(test.Res2), {u"название оценки 2"});
+    out.key("res3", singleLine(test.Res3), {u"название оценки 3"});
+    out.key("res4", singleLine(test.Res4), {u"название оценки 4"});
+    out.key("res5", singleLine(test.Res5), {u"название оценки 5"});
 }
 
 void writeQuestion(LineBuilder &out, const TQuestion &q, qint32 n)
 {
-    const QString where = QStringLiteral("вопрос %1").arg(n);
+    static const char *const answerKeys[MaxAnswers] = {"ans1", "ans2", "ans3",
+                                                       "ans4", "ans5", "ans6"};
     out.section(QStringLiteral("q%1").arg(n));
     // The count written always matches the answer lines that follow, so the block can be read
     // back whatever a damaged file once put into the question.
     const qint32 answers = std::clamp(q.ACount, 0, qint32(MaxAnswers));
     out.key("index_", q.Index);
     out.key("acount", answers);
-    out.key("arigth", singleLine(q.ARight), where + QStringLiteral(", ключ ответов"));
+    out.key("arigth", singleLine(q.ARight), {u"ключ ответов", n});
     out.key("time__", q.Time);
-    out.key("image_", flag(q.HasImage), where);
-    out.key("qtext_", multiLine(q.QText), where + QStringLiteral(", текст"));
-    for (qint32 k = 1; k <= answers; ++k) {
-        const QByteArray answerKey = "ans" + QByteArray::number(k);
-        out.key(answerKey.constData(), singleLine(q.Answers[k - 1]),
-                where + QStringLiteral(", ответ %1").arg(k));
+    out.key("image_", q.HasImage);
+    out.key("qtext_", multiLine(q.QText), {u"текст", n});
+    for (qint32 k = 1; k <= answers; ++k)
+        out.key(answerKeys[k - 1], singleLine(q.Answers[k - 1]), {u"ответ %1", n, k});
+}
+
+// Enough room for the whole file in most tests, so its bytes are not moved while they grow.
+qsizetype expectedSize(const TTest &test)
+{
+    qsizetype size = 1024 + test.TestDesc.size();
+    for (qint32 n = 1; n <= test.QCount; ++n) {
+        const TQuestion &q = test.Questions[std::size_t(n) - 1];
+        size += 128 + q.QText.size() + q.ARight.size();
+        for (const QString &answer : q.Answers)
+            size += answer.size() + 8;
     }
+    return size;
 }
 
 } // namespace
@@ -132,7 +164,7 @@ QByteArray testFileBytes(const TTest &test)
 {
     if (test.QCount < 0 || std::size_t(test.QCount) > test.Questions.size())
         throw AppError(Messages::listIndexOutOfBounds(qint64(test.Questions.size())));
-    LineBuilder out;
+    LineBuilder out(expectedSize(test));
     writeHeader(out, test);
     for (qint32 n = 1; n <= test.QCount; ++n)
         writeQuestion(out, test.Questions[std::size_t(n) - 1], n);

@@ -17,6 +17,7 @@
 #include <QTemporaryDir>
 
 #include <csignal>
+#include <cstdio>
 #include <fcntl.h>
 #include <functional>
 #include <grp.h>
@@ -84,7 +85,18 @@ protected:
     QString path = dir.filePath(QStringLiteral("test.tsf"));
     QByteArray earlier;
 
-    void TearDown() override { unmountTmpfs(folder); }
+    int faultPoints = 0;
+
+    void countFaultPoint(int points = 1) { faultPoints += points; }
+
+    void TearDown() override
+    {
+        unmountTmpfs(folder);
+        if (faultPoints > 0) {
+            RecordProperty("fault_points", faultPoints);
+            std::printf("%d fault points tried, earlier files kept at each\n", faultPoints);
+        }
+    }
 
     void writeEarlier(const TTest &test)
     {
@@ -112,18 +124,16 @@ TEST_F(SaveFaults, fullFileSystemAtEveryPageOfTheLargestTest)
     const qint64 pagesNeeded = (nextBytes.size() + Page - 1) / Page;
     ASSERT_GT(pagesNeeded, 100);
 
-    int faults = 0;
     for (qint64 pages = 0; pages < pagesNeeded; ++pages) {
         SCOPED_TRACE(pages);
         ASSERT_TRUE(leaveFreePages(folder, pages));
         EXPECT_EQ(failureOf([&] { SaveTestFile(next); }), Messages::unableToWrite(path));
         expectEarlierKept();
-        ++faults;
+        countFaultPoint();
     }
     ASSERT_TRUE(leaveFreePages(folder, pagesNeeded));
     EXPECT_EQ(failureOf([&] { SaveTestFile(next); }), std::nullopt);
     EXPECT_EQ(readBytes(path), nextBytes);
-    RecordProperty("fault_points", faults);
 }
 
 TEST_F(SaveFaults, fullFileSystemWhileScramblingKeepsThePlainFile)
@@ -139,6 +149,7 @@ TEST_F(SaveFaults, fullFileSystemWhileScramblingKeepsThePlainFile)
         EXPECT_EQ(failureOf([&] { CryptTestFile(path); }),
                   Messages::cannotCreateFile(path, QStringLiteral("No space left on device")));
         expectEarlierKept();
+        countFaultPoint();
     }
 }
 
@@ -164,6 +175,7 @@ TEST_F(SaveFaults, fileSizeLimitAtEveryByteOfASmallTest)
         if (limit < size) {
             EXPECT_EQ(outcome, 0);
             expectEarlierKept();
+            countFaultPoint();
         } else {
             EXPECT_EQ(outcome, 1) << "the whole file fits the limit and must be saved";
         }
@@ -196,6 +208,7 @@ TEST_F(SaveFaults, fileSizeLimitInsideLargeTestsAndPictures)
         EXPECT_EQ(outcome, 0);
         EXPECT_EQ(readBytes(picture), earlierPicture);
         expectEarlierKept({QStringLiteral("bitmap1.bmp"), QStringLiteral("test.tsf")});
+        countFaultPoint(limit < earlierPicture.size() ? 2 : 1);
     }
 }
 
@@ -222,6 +235,7 @@ TEST_F(SaveFaults, deniedFolderAndReadOnlyFileForAnOrdinaryUser)
     };
     EXPECT_EQ(asNobody(saveIsDenied), 0);
     expectEarlierKept();
+    countFaultPoint();
 
     // A folder open to everyone, but the file itself read-only.
     ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0777), 0);
@@ -235,6 +249,7 @@ TEST_F(SaveFaults, deniedFolderAndReadOnlyFileForAnOrdinaryUser)
               }),
               0);
     expectEarlierKept();
+    countFaultPoint();
 }
 
 TEST_F(SaveFaults, immutableFileIsNotReplaced)
@@ -254,6 +269,7 @@ TEST_F(SaveFaults, immutableFileIsNotReplaced)
     EXPECT_EQ(failureOf([&] { SaveTestFile(largestTest(path, 5)); }),
               Messages::unableToWrite(path));
     expectEarlierKept();
+    countFaultPoint();
 
     flags &= ~FS_IMMUTABLE_FL;
     ::ioctl(fd, FS_IOC_SETFLAGS, &flags);

@@ -175,6 +175,18 @@ private slots:
         QVERIFY(ticked(2));
     }
 
+    void tickBoxOfAnotherEntrySelectsIt()
+    {
+        open(3);
+        const QRect entry = list()->visualItemRect(list()->item(1));
+        QTest::mouseClick(list()->viewport(), Qt::LeftButton, {},
+                          QPoint(entry.left() + 6, entry.center().y()));
+        QCOMPARE(shownTitle(), QStringLiteral("Вопрос 2"));
+        QCOMPARE(list()->currentRow(), 1);
+        QVERIFY(ticked(0));
+        QVERIFY(ticked(1)); // the click's own toggle
+    }
+
     void typingFirstLettersDoesNotJumpInTheList()
     {
         open(3);

@@ -1,5 +1,7 @@
 #include "checklistbox.h"
 
+#include <QMouseEvent>
+
 CheckListBox::CheckListBox(QWidget *parent) : QListWidget(parent)
 {
     setUniformItemSizes(true);
@@ -11,6 +13,14 @@ void CheckListBox::appendEntry(const QString &text)
     entry->setFlags(entry->flags() | Qt::ItemIsUserCheckable);
     entry->setCheckState(Qt::Unchecked);
     entry->setSizeHint(QSize(0, 13));
+}
+
+void CheckListBox::mousePressEvent(QMouseEvent *event)
+{
+    const QModelIndex pressed = indexAt(event->position().toPoint());
+    if (pressed.isValid() && pressed != currentIndex() && event->button() == Qt::LeftButton)
+        setCurrentIndex(pressed);
+    QListWidget::mousePressEvent(event);
 }
 
 void CheckListBox::tick(int row)

@@ -15,4 +15,9 @@ public:
     void tick(int row);
 
     void keyboardSearch(const QString &) override {}
+
+protected:
+    // A press on another entry's tick box selects that entry too; the item view alone would
+    // only toggle the tick.
+    void mousePressEvent(QMouseEvent *event) override;
 };

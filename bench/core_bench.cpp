@@ -1,5 +1,6 @@
 // Saving and opening the largest test beside the floor of plain file I/O on the same bytes.
-// Prints every figure and, at the end, each one's ratio to its floor.
+// Prints every figure and, at the end, each one's ratio to its floor. On a noisy machine run it
+// with --benchmark_repetitions=5: the ratios then use the medians.
 #include "largetest.h"
 #include "reader.h"
 #include "scrambler.h"
@@ -163,8 +164,12 @@ public:
     void ReportRuns(const std::vector<Run> &runs) override
     {
         ConsoleReporter::ReportRuns(runs);
-        for (const Run &run : runs)
-            m_microseconds[run.benchmark_name()] = run.GetAdjustedRealTime();
+        // With --benchmark_repetitions the median of each speaks for it, as this machine is noisy.
+        for (const Run &run : runs) {
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name != "median")
+                continue;
+            m_microseconds[run.run_name.str()] = run.GetAdjustedRealTime();
+        }
     }
 
     void printRatios() const

@@ -2,6 +2,8 @@
 
 #include "prompts.h"
 #include "questioneditor.h"
+#include "test.h"
+#include "tfrmprops.h"
 #include "tfrmquestion.h"
 
 #include <QCoreApplication>
@@ -33,4 +35,14 @@ public:
 
 private:
     TfrmQuestion &m_editor;
+};
+
+// Both windows and the test they share, as start-up makes them, with the editor shown modelessly.
+struct Session
+{
+    TTest test;
+    SilentPrompts prompts;
+    TfrmQuestion editor{test, prompts};
+    ShownEditor shown{editor};
+    TfrmProps props{test, prompts, shown};
 };

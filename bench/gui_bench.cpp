@@ -1,9 +1,9 @@
 // The steps of the windows that must feel instant, on the largest test.
 #include "benchsupport.h"
 #include "bitmapfile.h"
-#include "largetest.h"
 #include "look.h"
 #include "paths.h"
+#include "testbuilders.h"
 #include "tfrmprops.h"
 #include "writer.h"
 
@@ -36,49 +36,34 @@ private slots:
     // Both windows made and the test opened: what the next measurement includes besides the step.
     void windowsAndOpenOnly()
     {
-        QBENCHMARK
-        {
-            TTest test;
-            SilentPrompts prompts;
-            TfrmQuestion editor(test, prompts);
-            ShownEditor shown(editor);
-            TfrmProps props(test, prompts, shown);
-            props.OpenTest(m_path);
+        QBENCHMARK {
+            Session session;
+            session.props.OpenTest(m_path);
         }
     }
 
     void windowsOpenBuildTableAndShowEditor()
     {
-        QBENCHMARK
-        {
-            TTest test;
-            SilentPrompts prompts;
-            TfrmQuestion editor(test, prompts);
-            ShownEditor shown(editor);
-            TfrmProps props(test, prompts, shown);
-            props.OpenTest(m_path);
-            props.PrepareQuestions();
-            QVERIFY(prompts.messages.isEmpty());
+        QBENCHMARK {
+            Session session;
+            session.props.OpenTest(m_path);
+            session.props.PrepareQuestions();
+            QVERIFY(session.prompts.messages.isEmpty());
         }
     }
 
     void nextOnSixAnswersAndAPicture()
     {
-        TTest test;
-        SilentPrompts prompts;
-        TfrmQuestion editor(test, prompts);
-        ShownEditor shown(editor);
-        TfrmProps props(test, prompts, shown);
-        props.OpenTest(m_path);
-        props.PrepareQuestions();
-        auto *next = editor.findChild<QPushButton *>(QStringLiteral("sbNext"));
-        QBENCHMARK
-        {
-            if (test.CurrentQ == test.QCount)
-                editor.ShowQ(1);
+        Session session;
+        session.props.OpenTest(m_path);
+        session.props.PrepareQuestions();
+        auto *next = session.editor.findChild<QPushButton *>(QStringLiteral("sbNext"));
+        QBENCHMARK {
+            if (session.test.CurrentQ == session.test.QCount)
+                session.editor.ShowQ(1);
             QTest::mouseClick(next, Qt::LeftButton);
         }
-        QVERIFY(prompts.messages.isEmpty());
+        QVERIFY(session.prompts.messages.isEmpty());
     }
 };
 

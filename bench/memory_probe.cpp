@@ -4,8 +4,8 @@
 // not count against opening it:
 //   memory_probe write FILE; memory_probe open FILE; memory_probe bare; memory_probe text
 #include "benchsupport.h"
-#include "largetest.h"
 #include "look.h"
+#include "testbuilders.h"
 #include "tfrmprops.h"
 #include "writer.h"
 
@@ -61,15 +61,11 @@ int main(int argc, char *argv[])
         return 2;
     }
     Look::applyToApplication(app);
-    TTest test;
-    SilentPrompts prompts;
-    TfrmQuestion editor(test, prompts);
-    ShownEditor shown(editor);
-    TfrmProps props(test, prompts, shown);
-    props.show();
-    props.OpenTest(path);
-    props.PrepareQuestions();
+    Session session;
+    session.props.show();
+    session.props.OpenTest(path);
+    session.props.PrepareQuestions();
     settle();
     std::printf("largest test open in the editor: peak resident %s\n", peakResident().constData());
-    return prompts.messages.isEmpty() ? 0 : 1;
+    return session.prompts.messages.isEmpty() ? 0 : 1;
 }

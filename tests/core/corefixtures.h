@@ -2,6 +2,7 @@
 
 #include "qtprinters.h"
 #include "test.h"
+#include "testbuilders.h"
 
 #include <QByteArray>
 #include <QCryptographicHash>
@@ -42,26 +43,6 @@ inline bool writeBytes(const QString &path, const QByteArray &bytes)
 inline QByteArray sha256(const QByteArray &bytes)
 {
     return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex();
-}
-
-// A fresh test as the main window makes it, with count default questions.
-inline TTest freshTest(qint32 count, const QString &path)
-{
-    TTest test;
-    test.TestName = QStringLiteral("Новый тест");
-    test.QCount = count;
-    test.Max2 = 1;
-    test.Max3 = 3;
-    test.Max4 = 5;
-    test.Res2 = QStringLiteral("Неудовлетворительно");
-    test.Res3 = QStringLiteral("Удовлетворительно");
-    test.Res4 = QStringLiteral("Хорошо");
-    test.Res5 = QStringLiteral("Отлично");
-    test.TestPath = path;
-    test.allocateQuestions();
-    for (qint32 n = 1; n <= count; ++n)
-        test.question(n) = defaultQuestion(n);
-    return test;
 }
 
 // What a question holds once read back: the answers beyond its count are not in the file.

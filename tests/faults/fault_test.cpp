@@ -3,9 +3,9 @@
 // file survives byte for byte with nothing left beside it.
 #include "apperror.h"
 #include "bitmapfile.h"
-#include "largetest.h"
 #include "qtprinters.h"
 #include "scrambler.h"
+#include "testbuilders.h"
 #include "tmpfs.h"
 #include "writer.h"
 

@@ -4,6 +4,26 @@
 
 #include <QString>
 
+// A fresh test as the main window makes it, with count default questions.
+inline TTest freshTest(qint32 count, const QString &path)
+{
+    TTest test;
+    test.TestName = QStringLiteral("Новый тест");
+    test.QCount = count;
+    test.Max2 = 1;
+    test.Max3 = 3;
+    test.Max4 = 5;
+    test.Res2 = QStringLiteral("Неудовлетворительно");
+    test.Res3 = QStringLiteral("Удовлетворительно");
+    test.Res4 = QStringLiteral("Хорошо");
+    test.Res5 = QStringLiteral("Отлично");
+    test.TestPath = path;
+    test.allocateQuestions();
+    for (qint32 n = 1; n <= count; ++n)
+        test.question(n) = defaultQuestion(n);
+    return test;
+}
+
 // The largest test the program allows: 200 questions of six answers, question texts of 2,000
 // characters with line breaks and answers of 200, Cyrillic throughout. variant changes the
 // texts, so two such tests differ everywhere.
@@ -11,24 +31,16 @@ inline TTest largestTest(const QString &path, int questions = MaxQuestionCount,
                          QChar variant = u'а')
 {
     const QString line = QStringLiteral("Съешь же ещё этих мягких французских булок ") + variant;
-    TTest test;
+    TTest test = freshTest(questions, path);
     test.TestName = QStringLiteral("Большой тест ") + variant;
     test.TestDisc = QStringLiteral("Русский язык");
     test.TestPass = QStringLiteral("пароль");
     test.TestDesc = QStringLiteral("Первая строка описания\r\nвторая строка");
-    test.QCount = questions;
     test.Max2 = questions / 4;
     test.Max3 = questions / 2;
     test.Max4 = questions * 3 / 4;
-    test.Res2 = QStringLiteral("Неудовлетворительно");
-    test.Res3 = QStringLiteral("Удовлетворительно");
-    test.Res4 = QStringLiteral("Хорошо");
-    test.Res5 = QStringLiteral("Отлично");
-    test.TestPath = path;
-    test.allocateQuestions();
     for (qint32 n = 1; n <= questions; ++n) {
         TQuestion &q = test.question(n);
-        q = defaultQuestion(n);
         q.ACount = MaxAnswers;
         q.ARight = QStringLiteral("2;5;");
         q.Time = 120;

@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QSignalBlocker>
 #include <QSplitter>
 
@@ -131,6 +132,11 @@ void TfrmQuestion::showModal()
 
 void TfrmQuestion::showEvent(QShowEvent *event)
 {
+    // Coming back from being minimised is no new showing of the editor.
+    if (event->spontaneous()) {
+        QDialog::showEvent(event);
+        return;
+    }
     if (!m_placed) {
         Look::centreOnDesktop(*this);
         m_placed = true;

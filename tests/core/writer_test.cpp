@@ -165,7 +165,7 @@ TEST_F(FailedSave, folderStandingWhereTheFileShouldBe)
 class FailingStep : public FileCommitSteps
 {
 public:
-    enum Step { Sync, Commit };
+    enum Step { Sync, Commit, FolderSync };
     explicit FailingStep(Step step) : m_step(step) {}
 
     bool syncFile(QSaveFile &file) const override
@@ -175,6 +175,10 @@ public:
     bool commit(QSaveFile &file) const override
     {
         return m_step != Commit && FileCommitSteps::commit(file);
+    }
+    bool syncFolder(const QString &folder) const override
+    {
+        return m_step != FolderSync && FileCommitSteps::syncFolder(folder);
     }
 
 private:
@@ -188,4 +192,14 @@ TEST_F(FailedSave, failedSyncOrRenameIsAFailedSave)
                          QStringLiteral("Unable to write to %1").arg(path));
         expectEarlierFileKept();
     }
+}
+
+// Once renamed, the new file is in place; the author is still told, because its folder entry
+// may not outlive a crash, and saving again is safe.
+TEST_F(FailedSave, failedFolderSyncIsReportedAfterTheFileIsInPlace)
+{
+    const TTest next = freshTest(5, path);
+    EXPECT_APP_ERROR(SaveTestFile(next, FailingStep(FailingStep::FolderSync)),
+                     QStringLiteral("Unable to write to %1").arg(path));
+    EXPECT_EQ(readBytes(path), testFileBytes(next));
 }

@@ -11,7 +11,6 @@
 
 IntSpinEdit::IntSpinEdit(KeyRule rule, QWidget *parent) : QAbstractSpinBox(parent), m_rule(rule)
 {
-    setCorrectionMode(QAbstractSpinBox::CorrectToPreviousValue);
     connect(lineEdit(), &QLineEdit::textChanged, this, &IntSpinEdit::textChanged);
 }
 

@@ -34,7 +34,7 @@ struct TTest
     bool QuestionsReady = false;
     bool TestLoaded = false;
     qint32 CurrentQ = 0;
-    QByteArrayList TestLines; // the last opened file, unscrambled, as it stands on disk
+    QByteArrayList TestLines; // the lines of the last opened file, unscrambled, still as bytes
 
     // Replaces the table with QCount blank questions.
     void allocateQuestions();

@@ -12,7 +12,7 @@ namespace Look {
 void applyToApplication(QApplication &app);
 
 QFont labelFont();      // field labels: monospaced 13 px
-QFont controlFont();    // edits, buttons, group captions: 11 px
+QFont controlFont();    // edits, other labels, group captions: 11 px
 QFont gradeLabelFont(); // the grading rows' labels: 13 px
 QFont buttonFont();     // narrow, so the longest caption fits its fixed button
 

@@ -1,8 +1,8 @@
-#include "look.h"
-#include "prompts.h"
-#include "test.h"
-#include "tfrmprops.h"
-#include "tfrmquestion.h"
+#include "model/test.h"
+#include "ui/Props/tfrmprops.h"
+#include "ui/Question/tfrmquestion.h"
+#include "ui/common/look.h"
+#include "ui/common/prompts.h"
 
 #include <QApplication>
 

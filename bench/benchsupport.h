@@ -1,10 +1,10 @@
 #pragma once
 
-#include "prompts.h"
-#include "questioneditor.h"
-#include "test.h"
-#include "tfrmprops.h"
-#include "tfrmquestion.h"
+#include "model/test.h"
+#include "ui/Props/tfrmprops.h"
+#include "ui/Question/tfrmquestion.h"
+#include "ui/common/prompts.h"
+#include "ui/common/questioneditor.h"
 
 #include <QCoreApplication>
 

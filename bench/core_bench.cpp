@@ -1,12 +1,12 @@
 // Saving and opening the largest test beside the floor of plain file I/O on the same bytes.
 // Prints every figure and, at the end, each one's ratio to its floor. On a noisy machine run it
 // with --benchmark_repetitions=5: the ratios then use the medians.
-#include "reader.h"
-#include "scrambler.h"
-#include "testbuilders.h"
-#include "textlines.h"
-#include "wholefile.h"
-#include "writer.h"
+#include "testfile/reader.h"
+#include "testfile/scrambler.h"
+#include "testfile/textlines.h"
+#include "testfile/wholefile.h"
+#include "testfile/writer.h"
+#include "tests/support/testbuilders.h"
 
 #include <QFile>
 #include <QTemporaryDir>

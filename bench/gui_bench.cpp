@@ -1,11 +1,11 @@
 // The steps of the windows that must feel instant, on the largest test.
-#include "benchsupport.h"
-#include "bitmapfile.h"
-#include "look.h"
-#include "paths.h"
-#include "testbuilders.h"
-#include "tfrmprops.h"
-#include "writer.h"
+#include "bench/benchsupport.h"
+#include "testfile/paths.h"
+#include "testfile/writer.h"
+#include "tests/support/testbuilders.h"
+#include "ui/Props/tfrmprops.h"
+#include "ui/Question/bitmapfile.h"
+#include "ui/common/look.h"
 
 #include <QPushButton>
 #include <QTemporaryDir>

@@ -3,11 +3,11 @@
 // first text shown loads the font machinery). Separate runs, so that making the test file does
 // not count against opening it:
 //   memory_probe write FILE; memory_probe open FILE; memory_probe bare; memory_probe text
-#include "benchsupport.h"
-#include "look.h"
-#include "testbuilders.h"
-#include "tfrmprops.h"
-#include "writer.h"
+#include "bench/benchsupport.h"
+#include "testfile/writer.h"
+#include "tests/support/testbuilders.h"
+#include "ui/Props/tfrmprops.h"
+#include "ui/common/look.h"
 
 #include <QApplication>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "answerkey.h"
+#include "model/answerkey.h"
 
 #include <algorithm>
 

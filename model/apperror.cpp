@@ -1,4 +1,4 @@
-#include "apperror.h"
+#include "model/apperror.h"
 
 AppError::AppError(QString message, Box box)
     : m_message(std::move(message)), m_utf8(m_message.toUtf8()), m_box(box)

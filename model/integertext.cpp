@@ -1,6 +1,6 @@
-#include "integertext.h"
+#include "model/integertext.h"
 
-#include "apperror.h"
+#include "model/apperror.h"
 
 #include <optional>
 

@@ -1,4 +1,4 @@
-#include "question.h"
+#include "model/question.h"
 
 TQuestion defaultQuestion(qint32 n)
 {

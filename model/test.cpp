@@ -1,4 +1,4 @@
-#include "test.h"
+#include "model/test.h"
 
 #include <algorithm>
 

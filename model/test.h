@@ -1,6 +1,6 @@
 #pragma once
 
-#include "question.h"
+#include "model/question.h"
 
 #include <QByteArrayList>
 #include <QString>

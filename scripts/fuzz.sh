@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets with clang (ASan + UBSan) and runs each for the given seconds
-# (default 60), all at once, starting from its whole corpus. New inputs go to a scratch folder;
-# an input that breaks a target is left in build/fuzz/findings and fails the run: copy it to
+# (default 60), all at once, starting from its whole corpus, with a memory limit so that a
+# blow-up on a small input fails. New inputs go to a scratch folder; an input that breaks a
+# target is left in build/fuzz/findings and fails the run: copy it to
 # fuzz/regressions/<corpus>/ so the ordinary test suite replays it from then on.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -14,16 +15,19 @@ cmake --build build/fuzz -j "$(nproc)"
 rm -rf build/fuzz/scratch build/fuzz/findings
 mkdir -p build/fuzz/findings
 pids=()
-for pair in open_test:open scramble_roundtrip:scramble integer_model:integer bitmap_read:bitmap; do
-    target=${pair%%:*}
-    corpus=${pair##*:}
-    mkdir -p "build/fuzz/scratch/$corpus"
-    build/fuzz/fuzz/fuzz_"$target" -max_total_time="$seconds" -dict=fuzz/testfile.dict \
+while read -r target corpus dictionary; do
+    [ -n "$target" ] || continue
+    mkdir -p "build/fuzz/scratch/$corpus" "fuzz/regressions/$corpus"
+    dict=()
+    [ "$dictionary" = NONE ] || dict=(-dict="fuzz/$dictionary")
+    QT_QPA_PLATFORM=offscreen QT_LOGGING_RULES='*=false' \
+    build/fuzz/fuzz/fuzz_"$target" -max_total_time="$seconds" -rss_limit_mb=2048 \
+        -malloc_limit_mb=1024 -timeout=10 "${dict[@]}" \
         -artifact_prefix="build/fuzz/findings/$target-" -print_final_stats=1 \
-        "build/fuzz/scratch/$corpus" "fuzz/corpus/$corpus" fuzz/regressions/"$corpus" \
+        "build/fuzz/scratch/$corpus" "fuzz/corpus/$corpus" "fuzz/regressions/$corpus" \
         > "build/fuzz/$target.log" 2>&1 &
     pids+=("$!:$target")
-done
+done < build/fuzz/fuzz/targets.list
 
 failed=0
 for entry in "${pids[@]}"; do

@@ -1,6 +1,6 @@
-#include "ansitext.h"
+#include "testfile/ansitext.h"
 
-#include "apperror.h"
+#include "model/apperror.h"
 
 #include <QList>
 #include <QStringDecoder>

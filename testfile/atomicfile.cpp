@@ -1,4 +1,4 @@
-#include "atomicfile.h"
+#include "testfile/atomicfile.h"
 
 #include <QFileInfo>
 #include <QSaveFile>

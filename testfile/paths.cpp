@@ -1,4 +1,4 @@
-#include "paths.h"
+#include "testfile/paths.h"
 
 QString withTestExtension(const QString &name)
 {

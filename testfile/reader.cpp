@@ -1,12 +1,12 @@
-#include "reader.h"
+#include "testfile/reader.h"
 
-#include "ansitext.h"
-#include "apperror.h"
-#include "integertext.h"
-#include "layout.h"
-#include "scrambler.h"
-#include "textlines.h"
-#include "wholefile.h"
+#include "model/apperror.h"
+#include "model/integertext.h"
+#include "testfile/ansitext.h"
+#include "testfile/layout.h"
+#include "testfile/scrambler.h"
+#include "testfile/textlines.h"
+#include "testfile/wholefile.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
-#include "scrambler.h"
+#include "testfile/scrambler.h"
 
-#include "apperror.h"
-#include "layout.h"
-#include "textlines.h"
-#include "wholefile.h"
+#include "model/apperror.h"
+#include "testfile/layout.h"
+#include "testfile/textlines.h"
+#include "testfile/wholefile.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "atomicfile.h"
+#include "testfile/atomicfile.h"
 
 #include <QByteArrayList>
 #include <QString>

@@ -1,6 +1,6 @@
-#include "textlines.h"
+#include "testfile/textlines.h"
 
-#include "layout.h"
+#include "testfile/layout.h"
 
 QByteArrayList splitLines(QByteArrayView bytes)
 {

@@ -1,6 +1,6 @@
-#include "wholefile.h"
+#include "testfile/wholefile.h"
 
-#include "apperror.h"
+#include "model/apperror.h"
 
 #include <QFile>
 

@@ -1,8 +1,8 @@
-#include "writer.h"
+#include "testfile/writer.h"
 
-#include "ansitext.h"
-#include "apperror.h"
-#include "layout.h"
+#include "model/apperror.h"
+#include "testfile/ansitext.h"
+#include "testfile/layout.h"
 
 #include <algorithm>
 #include <new>

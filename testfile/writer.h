@@ -1,7 +1,7 @@
 #pragma once
 
-#include "atomicfile.h"
-#include "test.h"
+#include "model/test.h"
+#include "testfile/atomicfile.h"
 
 #include <QByteArray>
 

@@ -1,6 +1,6 @@
 // Reading a picture from arbitrary bytes: a picture, or one of the program's messages.
-#include "apperror.h"
-#include "bitmapfile.h"
+#include "model/apperror.h"
+#include "ui/Question/bitmapfile.h"
 
 #include <cstddef>
 #include <cstdint>

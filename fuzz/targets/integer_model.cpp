@@ -1,6 +1,6 @@
 // The integer conversion against a small model of its rules written another way: a pattern
 // for the shape, and wide arithmetic for the range.
-#include "integertext.h"
+#include "model/integertext.h"
 
 #include <cstddef>
 #include <cstdint>

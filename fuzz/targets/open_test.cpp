@@ -1,11 +1,11 @@
 // Opening a test from arbitrary bytes: the lines, unscrambling, the header values and the
 // questions, for a count the author may have typed. Only the program's own errors may come out.
-#include "apperror.h"
-#include "integertext.h"
-#include "layout.h"
-#include "reader.h"
-#include "scrambler.h"
-#include "textlines.h"
+#include "model/apperror.h"
+#include "model/integertext.h"
+#include "testfile/layout.h"
+#include "testfile/reader.h"
+#include "testfile/scrambler.h"
+#include "testfile/textlines.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,8 +1,8 @@
 // Scrambling then unscrambling gives any plain file back, and scrambled text never gains a
 // line end or a NUL that would cut or split the file.
-#include "layout.h"
-#include "scrambler.h"
-#include "textlines.h"
+#include "testfile/layout.h"
+#include "testfile/scrambler.h"
+#include "testfile/textlines.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,6 +1,6 @@
-#include "apperror.h"
-#include "corefixtures.h"
-#include "integertext.h"
+#include "model/apperror.h"
+#include "model/integertext.h"
+#include "tests/support/corefixtures.h"
 
 struct GoodInteger
 {

@@ -1,5 +1,5 @@
-#include "corefixtures.h"
-#include "paths.h"
+#include "testfile/paths.h"
+#include "tests/support/corefixtures.h"
 
 TEST(TestExtension, replacesTheLastExtensionOfTheFileNameOnly)
 {

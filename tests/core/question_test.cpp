@@ -1,6 +1,6 @@
-#include "answerkey.h"
-#include "corefixtures.h"
-#include "question.h"
+#include "model/answerkey.h"
+#include "model/question.h"
+#include "tests/support/corefixtures.h"
 
 TEST(DefaultQuestion, hasTwoAnswersFirstCorrectAndAllSixTexts)
 {

@@ -1,9 +1,9 @@
-#include "apperror.h"
-#include "corefixtures.h"
-#include "reader.h"
-#include "scrambler.h"
-#include "textlines.h"
-#include "writer.h"
+#include "model/apperror.h"
+#include "testfile/reader.h"
+#include "testfile/scrambler.h"
+#include "testfile/textlines.h"
+#include "testfile/writer.h"
+#include "tests/support/corefixtures.h"
 
 #include <QTemporaryDir>
 

@@ -1,7 +1,7 @@
-#include "apperror.h"
-#include "corefixtures.h"
-#include "scrambler.h"
-#include "textlines.h"
+#include "model/apperror.h"
+#include "testfile/scrambler.h"
+#include "testfile/textlines.h"
+#include "tests/support/corefixtures.h"
 
 #include <QTemporaryDir>
 

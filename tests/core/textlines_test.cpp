@@ -1,5 +1,5 @@
-#include "corefixtures.h"
-#include "textlines.h"
+#include "testfile/textlines.h"
+#include "tests/support/corefixtures.h"
 
 struct SplitCase
 {

@@ -1,8 +1,8 @@
-#include "ansitext.h"
-#include "apperror.h"
-#include "corefixtures.h"
-#include "textlines.h"
-#include "writer.h"
+#include "model/apperror.h"
+#include "testfile/ansitext.h"
+#include "testfile/textlines.h"
+#include "testfile/writer.h"
+#include "tests/support/corefixtures.h"
 
 #include <QDir>
 #include <QFileInfo>

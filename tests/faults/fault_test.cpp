@@ -1,13 +1,14 @@
 // Saving under real faults: a full file system, a file size limit, denied permissions and an
 // immutable file. Each case first proves that the fault really happens, then that the earlier
 // file survives byte for byte with nothing left beside it.
-#include "apperror.h"
-#include "bitmapfile.h"
-#include "qtprinters.h"
-#include "scrambler.h"
-#include "testbuilders.h"
-#include "tmpfs.h"
-#include "writer.h"
+#include "model/apperror.h"
+#include "testfile/scrambler.h"
+#include "testfile/writer.h"
+#include "tests/support/qtprinters.h"
+#include "tests/support/testbuilders.h"
+#include "tests/support/testfiles.h"
+#include "tests/support/tmpfs.h"
+#include "ui/Question/bitmapfile.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -32,17 +33,6 @@
 namespace {
 
 constexpr uid_t Nobody = 65534;
-
-QByteArray readBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
-
-QByteArray sha256(const QByteArray &bytes)
-{
-    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex();
-}
 
 QStringList filesIn(const QString &folder)
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "test.h"
+#include "model/test.h"
 
 #include <QString>
 

@@ -1,15 +1,15 @@
 // A whole authoring run through both windows, as an author would do it.
-#include "ansitext.h"
-#include "buttonedit.h"
-#include "intspinedit.h"
-#include "look.h"
-#include "recordingprompts.h"
-#include "scrambler.h"
-#include "test.h"
-#include "textlines.h"
-#include "tfrmprops.h"
-#include "tfrmquestion.h"
-#include "uifixtures.h"
+#include "model/test.h"
+#include "testfile/ansitext.h"
+#include "testfile/scrambler.h"
+#include "testfile/textlines.h"
+#include "tests/support/recordingprompts.h"
+#include "tests/support/uifixtures.h"
+#include "ui/Props/tfrmprops.h"
+#include "ui/Question/tfrmquestion.h"
+#include "ui/common/buttonedit.h"
+#include "ui/common/intspinedit.h"
+#include "ui/common/look.h"
 
 #include <QCheckBox>
 #include <QLabel>

@@ -1,7 +1,7 @@
-#include "apperror.h"
-#include "guarded.h"
-#include "prompts.h"
-#include "recordingprompts.h"
+#include "model/apperror.h"
+#include "tests/support/recordingprompts.h"
+#include "ui/common/guarded.h"
+#include "ui/common/prompts.h"
 
 #include <QTest>
 

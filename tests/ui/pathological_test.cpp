@@ -1,12 +1,12 @@
 // Files no author would write, opened the way the author opens any test: each is answered with
 // one of the program's messages, quickly, and without memory blowing up.
-#include "buttonedit.h"
-#include "questioneditor.h"
-#include "recordingprompts.h"
-#include "scrambler.h"
-#include "test.h"
-#include "tfrmprops.h"
-#include "uifixtures.h"
+#include "model/test.h"
+#include "testfile/scrambler.h"
+#include "tests/support/recordingprompts.h"
+#include "tests/support/uifixtures.h"
+#include "ui/Props/tfrmprops.h"
+#include "ui/common/buttonedit.h"
+#include "ui/common/questioneditor.h"
 
 #include <QElapsedTimer>
 #include <QFile>

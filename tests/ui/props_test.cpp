@@ -1,11 +1,11 @@
-#include "buttonedit.h"
-#include "intspinedit.h"
-#include "look.h"
-#include "questioneditor.h"
-#include "recordingprompts.h"
-#include "test.h"
-#include "tfrmprops.h"
-#include "uifixtures.h"
+#include "model/test.h"
+#include "tests/support/recordingprompts.h"
+#include "tests/support/uifixtures.h"
+#include "ui/Props/tfrmprops.h"
+#include "ui/common/buttonedit.h"
+#include "ui/common/intspinedit.h"
+#include "ui/common/look.h"
+#include "ui/common/questioneditor.h"
 
 #include <QCheckBox>
 #include <QClipboard>

@@ -1,11 +1,11 @@
-#include "checklistbox.h"
-#include "intspinedit.h"
-#include "look.h"
-#include "pictureview.h"
-#include "recordingprompts.h"
-#include "test.h"
-#include "tfrmquestion.h"
-#include "uifixtures.h"
+#include "model/test.h"
+#include "tests/support/recordingprompts.h"
+#include "tests/support/uifixtures.h"
+#include "ui/Question/checklistbox.h"
+#include "ui/Question/pictureview.h"
+#include "ui/Question/tfrmquestion.h"
+#include "ui/common/intspinedit.h"
+#include "ui/common/look.h"
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -407,7 +407,10 @@ private slots:
         QVERIFY(!image()->hasPicture());
         QVERIFY(get<QCheckBox>("cbImage")->isChecked());
         clickEntry(0);
-        QCOMPARE(readBytes(picturePath(2)), secondFile);
+        if (secondFile.isEmpty())
+            QVERIFY(!QFile::exists(picturePath(2)));
+        else
+            QCOMPARE(readBytes(picturePath(2)), secondFile);
     }
 
     void pictureLeftByAnEarlierTestIsLoadedForItsNumber()

@@ -1,17 +1,17 @@
 // What the author sees when a save runs out of space: the error, the earlier files untouched,
 // and the windows left as a failed save leaves them.
-#include "bitmapfile.h"
-#include "buttonedit.h"
-#include "checklistbox.h"
-#include "intspinedit.h"
-#include "look.h"
-#include "recordingprompts.h"
-#include "testbuilders.h"
-#include "tfrmprops.h"
-#include "tfrmquestion.h"
-#include "tmpfs.h"
-#include "uifixtures.h"
-#include "writer.h"
+#include "testfile/writer.h"
+#include "tests/support/recordingprompts.h"
+#include "tests/support/testbuilders.h"
+#include "tests/support/tmpfs.h"
+#include "tests/support/uifixtures.h"
+#include "ui/Props/tfrmprops.h"
+#include "ui/Question/bitmapfile.h"
+#include "ui/Question/checklistbox.h"
+#include "ui/Question/tfrmquestion.h"
+#include "ui/common/buttonedit.h"
+#include "ui/common/intspinedit.h"
+#include "ui/common/look.h"
 
 #include <QCheckBox>
 #include <QLabel>

@@ -1,10 +1,10 @@
 // Building the controls of the test properties window, at the places the author knows them.
-#include "buttonedit.h"
-#include "controls.h"
-#include "intspinedit.h"
-#include "look.h"
-#include "test.h"
-#include "tfrmprops.h"
+#include "model/test.h"
+#include "ui/Props/tfrmprops.h"
+#include "ui/common/buttonedit.h"
+#include "ui/common/controls.h"
+#include "ui/common/intspinedit.h"
+#include "ui/common/look.h"
 
 #include <QCheckBox>
 #include <QFrame>

@@ -1,8 +1,8 @@
-#include "bitmapfile.h"
+#include "ui/Question/bitmapfile.h"
 
-#include "apperror.h"
-#include "atomicfile.h"
-#include "wholefile.h"
+#include "model/apperror.h"
+#include "testfile/atomicfile.h"
+#include "testfile/wholefile.h"
 
 #include <QBuffer>
 #include <QImageReader>

@@ -1,4 +1,4 @@
-#include "checklistbox.h"
+#include "ui/Question/checklistbox.h"
 
 #include <QMouseEvent>
 

@@ -1,4 +1,4 @@
-#include "pictureview.h"
+#include "ui/Question/pictureview.h"
 
 #include <QPainter>
 

@@ -1,11 +1,11 @@
 // Building the controls of the question editor: the list, the question panel and its parts.
-#include "checklistbox.h"
-#include "controls.h"
-#include "intspinedit.h"
-#include "look.h"
-#include "pictureview.h"
-#include "test.h"
-#include "tfrmquestion.h"
+#include "model/test.h"
+#include "ui/Question/checklistbox.h"
+#include "ui/Question/pictureview.h"
+#include "ui/Question/tfrmquestion.h"
+#include "ui/common/controls.h"
+#include "ui/common/intspinedit.h"
+#include "ui/common/look.h"
 
 #include <QCheckBox>
 #include <QFrame>

@@ -1,15 +1,15 @@
-#include "tfrmquestion.h"
+#include "ui/Question/tfrmquestion.h"
 
-#include "answerkey.h"
-#include "bitmapfile.h"
-#include "checklistbox.h"
-#include "guarded.h"
-#include "intspinedit.h"
-#include "look.h"
-#include "paths.h"
-#include "pictureview.h"
-#include "prompts.h"
-#include "test.h"
+#include "model/answerkey.h"
+#include "model/test.h"
+#include "testfile/paths.h"
+#include "ui/Question/bitmapfile.h"
+#include "ui/Question/checklistbox.h"
+#include "ui/Question/pictureview.h"
+#include "ui/common/guarded.h"
+#include "ui/common/intspinedit.h"
+#include "ui/common/look.h"
+#include "ui/common/prompts.h"
 
 #include <QCheckBox>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "questioneditor.h"
+#include "ui/common/questioneditor.h"
 
 #include <QDialog>
 

@@ -1,4 +1,4 @@
-#include "buttonedit.h"
+#include "ui/common/buttonedit.h"
 
 #include <QKeyEvent>
 #include <QToolButton>

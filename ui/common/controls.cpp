@@ -1,6 +1,6 @@
-#include "controls.h"
+#include "ui/common/controls.h"
 
-#include "look.h"
+#include "ui/common/look.h"
 
 #include <QCheckBox>
 #include <QLabel>

@@ -1,7 +1,7 @@
-#include "guarded.h"
+#include "ui/common/guarded.h"
 
-#include "apperror.h"
-#include "prompts.h"
+#include "model/apperror.h"
+#include "ui/common/prompts.h"
 
 #include <new>
 

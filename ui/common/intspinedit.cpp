@@ -1,6 +1,6 @@
-#include "intspinedit.h"
+#include "ui/common/intspinedit.h"
 
-#include "integertext.h"
+#include "model/integertext.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -1,4 +1,4 @@
-#include "prompts.h"
+#include "ui/common/prompts.h"
 
 #include <QApplication>
 #include <QFileDialog>

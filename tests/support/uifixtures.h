@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tests/support/testfiles.h"
+
 #include <QAbstractButton>
 #include <QByteArray>
 #include <QFile>
@@ -7,23 +9,6 @@
 #include <QString>
 #include <QTest>
 #include <QWidget>
-
-inline QString testDataPath(const QString &name)
-{
-    return QStringLiteral(QUORVEX_TEST_DATA "/") + name;
-}
-
-inline QByteArray readBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-inline bool writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
 
 // A push button's caption with a few pixels either side, or a tick box's whole content.
 inline bool captionFits(const QAbstractButton *button)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "prompts.h"
+#include "ui/common/prompts.h"
 
 #include <QStringList>
 

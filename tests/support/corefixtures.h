@@ -1,8 +1,9 @@
 #pragma once
 
-#include "qtprinters.h"
-#include "test.h"
-#include "testbuilders.h"
+#include "model/test.h"
+#include "tests/support/qtprinters.h"
+#include "tests/support/testbuilders.h"
+#include "tests/support/testfiles.h"
 
 #include <QByteArray>
 #include <QCryptographicHash>
@@ -19,30 +20,6 @@ inline void PrintTo(const TQuestion &q, std::ostream *os)
     for (const QString &answer : q.Answers)
         *os << " [" << answer.toStdString() << ']';
     *os << ", HasImage " << q.HasImage << ", Time " << q.Time << '}';
-}
-
-inline QString testDataPath(const QString &name)
-{
-    return QStringLiteral(QUORVEX_TEST_DATA "/") + name;
-}
-
-inline QByteArray readBytes(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return file.readAll();
-}
-
-inline bool writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-inline QByteArray sha256(const QByteArray &bytes)
-{
-    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex();
 }
 
 // What a question holds once read back: the answers beyond its count are not in the file.

@@ -1,10 +1,10 @@
 // The steps of the windows that must feel instant, on the largest test.
 #include "bench/benchsupport.h"
+#include "picture/questionpicture.h"
 #include "testfile/paths.h"
 #include "testfile/writer.h"
 #include "tests/support/testbuilders.h"
 #include "ui/Props/tfrmprops.h"
-#include "ui/Question/bitmapfile.h"
 #include "ui/common/look.h"
 
 #include <QPushButton>
@@ -29,7 +29,7 @@ private slots:
         QImage picture(170, 170, QImage::Format_RGB32);
         for (qint32 n = 1; n <= MaxQuestionCount; ++n) {
             picture.fill(QColor::fromHsv(n % 360, 200, 200));
-            writeBitmap(PicturePath(m_path, n), picture);
+            storeQuestionPicture(m_path, n, picture);
         }
     }
 

@@ -1,5 +1,7 @@
 #include "testfile/paths.h"
 
+#include <QFileInfo>
+
 QString withTestExtension(const QString &name)
 {
     const qsizetype dot = name.lastIndexOf(u'.');
@@ -7,8 +9,7 @@ QString withTestExtension(const QString &name)
     return (inFileName ? name.left(dot) : name) + QStringLiteral(".tsf");
 }
 
-QString PicturePath(const QString &testPath, qint64 n)
+bool isExistingFile(const QString &path)
 {
-    const QString folder = testPath.left(testPath.lastIndexOf(u'/') + 1);
-    return folder + QStringLiteral("bitmap%1.bmp").arg(n);
+    return QFileInfo(path).isFile();
 }

@@ -6,6 +6,5 @@
 // name is replaced with what follows it, otherwise ".tsf" is appended.
 QString withTestExtension(const QString &name);
 
-// Where question n's picture lives: "bitmap" n ".bmp" in the folder of the test file, or in the
-// current folder when the test path names none.
-QString PicturePath(const QString &testPath, qint64 n);
+// A file, not a folder, exists at path.
+bool isExistingFile(const QString &path);

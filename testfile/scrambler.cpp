@@ -37,10 +37,16 @@ void DecryptLines(QByteArrayList &lines)
     shiftLines(lines, +1);
 }
 
+QByteArray scrambledBytes(QByteArrayView plainFile)
+{
+    QByteArrayList lines = splitLines(plainFile);
+    scrambleLines(lines);
+    return joinLines(lines);
+}
+
 void CryptTestFile(const QString &path, const FileCommitSteps &steps)
 {
-    QByteArrayList lines = splitLines(readWholeFile(path));
-    scrambleLines(lines);
-    if (const WriteResult result = writeFileAtomically(path, joinLines(lines), steps); !result.ok)
+    const QByteArray scrambled = scrambledBytes(readWholeFile(path));
+    if (const WriteResult result = writeFileAtomically(path, scrambled, steps); !result.ok)
         throw AppError(Messages::cannotCreateFile(path, result.reason));
 }

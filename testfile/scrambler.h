@@ -16,5 +16,8 @@ void CryptTestFile(const QString &path, const FileCommitSteps &steps = FileCommi
 
 void scrambleLines(QByteArrayList &lines);
 
+// The scrambled form of a whole plain file's bytes, every line followed by CR LF.
+QByteArray scrambledBytes(QByteArrayView plainFile);
+
 // Unscrambles lines unless line 0 is the plain mark; throws on an empty list.
 void DecryptLines(QByteArrayList &lines);

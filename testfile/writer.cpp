@@ -172,7 +172,7 @@ QByteArray testFileBytes(const TTest &test)
     return out.take();
 }
 
-void SaveTestFile(const TTest &test, const FileCommitSteps &steps)
+QByteArray SaveTestFile(const TTest &test, const FileCommitSteps &steps)
 {
     QByteArray bytes;
     try {
@@ -182,4 +182,5 @@ void SaveTestFile(const TTest &test, const FileCommitSteps &steps)
     }
     if (!writeFileAtomically(test.TestPath, bytes, steps).ok)
         throw AppError(Messages::unableToWrite(test.TestPath));
+    return bytes;
 }

@@ -10,5 +10,7 @@
 QByteArray testFileBytes(const TTest &test);
 
 // Writes test to its TestPath, replacing the file atomically; on any failure the file on disk
-// is left as it was. Throws AppError "Unable to write to %s" (or the encoding error above).
-void SaveTestFile(const TTest &test, const FileCommitSteps &steps = FileCommitSteps::system());
+// is left as it was. Answers the bytes written. Throws AppError "Unable to write to %s" (or the
+// encoding error above).
+QByteArray SaveTestFile(const TTest &test,
+                        const FileCommitSteps &steps = FileCommitSteps::system());

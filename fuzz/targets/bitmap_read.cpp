@@ -1,6 +1,6 @@
 // Reading a picture from arbitrary bytes: a picture, or one of the program's messages.
 #include "model/apperror.h"
-#include "ui/Question/bitmapfile.h"
+#include "picture/bitmapfile.h"
 
 #include <cstddef>
 #include <cstdint>

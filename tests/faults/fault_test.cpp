@@ -2,13 +2,13 @@
 // immutable file. Each case first proves that the fault really happens, then that the earlier
 // file survives byte for byte with nothing left beside it.
 #include "model/apperror.h"
+#include "picture/bitmapfile.h"
 #include "testfile/scrambler.h"
 #include "testfile/writer.h"
 #include "tests/support/qtprinters.h"
 #include "tests/support/testbuilders.h"
 #include "tests/support/testfiles.h"
 #include "tests/support/tmpfs.h"
-#include "ui/Question/bitmapfile.h"
 
 #include <QCryptographicHash>
 #include <QDir>

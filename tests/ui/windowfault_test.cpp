@@ -1,12 +1,12 @@
 // What the author sees when a save runs out of space: the error, the earlier files untouched,
 // and the windows left as a failed save leaves them.
+#include "picture/bitmapfile.h"
 #include "testfile/writer.h"
 #include "tests/support/recordingprompts.h"
 #include "tests/support/testbuilders.h"
 #include "tests/support/tmpfs.h"
 #include "tests/support/uifixtures.h"
 #include "ui/Props/tfrmprops.h"
-#include "ui/Question/bitmapfile.h"
 #include "ui/Question/checklistbox.h"
 #include "ui/Question/tfrmquestion.h"
 #include "ui/common/buttonedit.h"

@@ -1,11 +1,12 @@
 #include "ui/Props/tfrmprops.h"
 
+#include "authoring/header.h"
+#include "authoring/questiontable.h"
+#include "authoring/savetest.h"
 #include "model/integertext.h"
 #include "model/test.h"
 #include "testfile/paths.h"
 #include "testfile/reader.h"
-#include "testfile/scrambler.h"
-#include "testfile/writer.h"
 #include "ui/common/buttonedit.h"
 #include "ui/common/guarded.h"
 #include "ui/common/intspinedit.h"
@@ -14,7 +15,6 @@
 #include "ui/common/questioneditor.h"
 
 #include <QCheckBox>
-#include <QFileInfo>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -70,28 +70,28 @@ void TfrmProps::cePathButtonClick()
     m_test.TestLoaded = false;
     if (const auto name = m_prompts.chooseTestFile(cePath->text()))
         cePath->setText(withTestExtension(*name));
-    if (QFileInfo(cePath->text()).isFile())
+    if (isExistingFile(cePath->text()))
         OpenTest(cePath->text());
 }
 
 void TfrmProps::OpenTest(const QString &path)
 {
     LoadTestLines(m_test, path);
-    const QByteArrayList &lines = m_test.TestLines;
-    edName->setText(HeaderValue(lines, 1));
-    edDisc->setText(HeaderValue(lines, 2));
-    edPass->setText(HeaderValue(lines, 3));
-    setDescription(HeaderValue(lines, 4));
-    cbOrder->setChecked(HeaderValue(lines, 5) == u"1");
-    seQCount->setValue(parseInteger(HeaderValue(lines, 6)));
-    seMax2->setValue(parseInteger(HeaderValue(lines, 7)));
+    using namespace Layout;
+    edName->setText(headerText(m_test, Name));
+    edDisc->setText(headerText(m_test, Disc));
+    edPass->setText(headerText(m_test, Pass));
+    setDescription(headerText(m_test, Desc));
+    cbOrder->setChecked(headerFlag(m_test, ByOrder));
+    seQCount->setValue(headerInteger(m_test, QCount));
+    seMax2->setValue(headerInteger(m_test, Max2));
     ed2->setText(QStringLiteral("0"));
-    seMax3->setValue(parseInteger(HeaderValue(lines, 8)));
-    seMax4->setValue(parseInteger(HeaderValue(lines, 9)));
-    edRes2->setText(HeaderValue(lines, 10));
-    edRes3->setText(HeaderValue(lines, 11));
-    edRes4->setText(HeaderValue(lines, 12));
-    edRes5->setText(HeaderValue(lines, 13));
+    seMax3->setValue(headerInteger(m_test, Max3));
+    seMax4->setValue(headerInteger(m_test, Max4));
+    edRes2->setText(headerText(m_test, Res2));
+    edRes3->setText(headerText(m_test, Res3));
+    edRes4->setText(headerText(m_test, Res4));
+    edRes5->setText(headerText(m_test, Res5));
     m_test.TestLoaded = true;
 }
 
@@ -123,16 +123,8 @@ void TfrmProps::PrepareQuestions()
         cePath->setEnabled(false);
         sbSave->show();
         m_editor.clearQuestionList();
-        m_test.allocateQuestions();
-        const auto addEntry = [this](const QString &text) { m_editor.appendQuestionEntry(text); };
-        if (m_test.TestLoaded) {
-            ReadQuestions(m_test, addEntry);
-        } else {
-            for (qint32 n = 1; n <= m_test.QCount; ++n) {
-                m_test.question(n) = defaultQuestion(n);
-                addEntry(m_test.question(n).QText);
-            }
-        }
+        buildQuestionTable(m_test,
+                           [this](const QString &text) { m_editor.appendQuestionEntry(text); });
     }
     m_test.CurrentQ = 1;
     m_editor.showModal();
@@ -141,9 +133,7 @@ void TfrmProps::PrepareQuestions()
 void TfrmProps::SaveTest()
 {
     GatherProps();
-    SaveTestFile(m_test);
-    if (cbCrypt->isChecked())
-        CryptTestFile(m_test.TestPath);
+    saveTest(m_test, cbCrypt->isChecked() ? SaveForm::Scrambled : SaveForm::Plain);
     sbSave->setEnabled(false);
     sbNext->setEnabled(false);
 }

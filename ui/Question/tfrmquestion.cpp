@@ -2,8 +2,8 @@
 
 #include "model/answerkey.h"
 #include "model/test.h"
-#include "testfile/paths.h"
-#include "ui/Question/bitmapfile.h"
+#include "picture/bitmapfile.h"
+#include "picture/questionpicture.h"
 #include "ui/Question/checklistbox.h"
 #include "ui/Question/pictureview.h"
 #include "ui/common/guarded.h"
@@ -12,7 +12,6 @@
 #include "ui/common/prompts.h"
 
 #include <QCheckBox>
-#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -214,25 +213,26 @@ void TfrmQuestion::showPicture(qint32 n, const TQuestion &q)
 {
     cbImage->setChecked(q.HasImage);
     cbImageChange();
-    const QString path = PicturePath(m_test.TestPath, n);
-    if (!QFileInfo::exists(path)) {
-        Image->clear();
-        Image->hide();
-        return;
-    }
+    std::optional<QImage> picture;
     try {
-        Image->setPicture(readBitmap(path));
+        picture = loadQuestionPicture(m_test.TestPath, n);
     } catch (...) {
         Image->clear();
         throw;
     }
+    if (!picture) {
+        Image->clear();
+        Image->hide();
+        return;
+    }
+    Image->setPicture(*picture);
 }
 
 void TfrmQuestion::storePicture(qint32 n, TQuestion &q)
 {
     q.HasImage = cbImage->isChecked();
     if (q.HasImage && Image->hasPicture())
-        writeBitmap(PicturePath(m_test.TestPath, n), Image->picture());
+        storeQuestionPicture(m_test.TestPath, n, Image->picture());
 }
 
 void TfrmQuestion::showAnswerRows(qint32 count)

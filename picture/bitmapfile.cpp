@@ -1,4 +1,4 @@
-#include "ui/Question/bitmapfile.h"
+#include "picture/bitmapfile.h"
 
 #include "model/apperror.h"
 #include "testfile/atomicfile.h"

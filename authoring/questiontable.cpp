@@ -1,0 +1,16 @@
+#include "authoring/questiontable.h"
+
+#include "testfile/reader.h"
+
+void buildQuestionTable(TTest &test, const std::function<void(const QString &)> &addEntry)
+{
+    test.allocateQuestions();
+    if (test.TestLoaded) {
+        ReadQuestions(test, addEntry);
+        return;
+    }
+    for (qint32 n = 1; n <= test.QCount; ++n) {
+        test.question(n) = defaultQuestion(n);
+        addEntry(test.question(n).QText);
+    }
+}

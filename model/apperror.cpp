@@ -1,5 +1,7 @@
 #include "model/apperror.h"
 
+#include <cerrno>
+
 AppError::AppError(QString message, Box box)
     : m_message(std::move(message)), m_utf8(m_message.toUtf8()), m_box(box)
 {
@@ -35,6 +37,29 @@ QString unableToWrite(const QString &path)
 QString testFileCreationFailed()
 {
     return QStringLiteral("Ошибка создания файла теста");
+}
+
+QString causeOfSystemError(int errorNumber)
+{
+    switch (errorNumber) {
+    case ENOENT:
+    case ENOTDIR:
+        return QStringLiteral("Папка не существует");
+    case EACCES:
+    case EPERM:
+    case EROFS:
+        return QStringLiteral("Нет прав на запись");
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG:
+        return QStringLiteral("Диск заполнен");
+    case EBUSY:
+    case ETXTBSY:
+    case EAGAIN:
+        return QStringLiteral("Файл занят другой программой");
+    default:
+        return {};
+    }
 }
 
 } // namespace Messages

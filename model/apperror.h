@@ -15,12 +15,21 @@ public:
 
     const QString &message() const { return m_message; }
     Box box() const { return m_box; }
+    // A Russian sentence naming the cause, when it is known ("Диск заполнен"); shown beside the
+    // exact message, which stays as users and the test-taking program's authors know it.
+    const QString &cause() const { return m_cause; }
+    AppError &&withCause(QString cause) &&
+    {
+        m_cause = std::move(cause);
+        return std::move(*this);
+    }
     const char *what() const noexcept override { return m_utf8.constData(); }
 
 private:
     QString m_message;
     QByteArray m_utf8;
     Box m_box;
+    QString m_cause;
 };
 
 namespace Messages {
@@ -30,4 +39,7 @@ QString cannotOpenFile(const QString &path, const QString &reason);
 QString cannotCreateFile(const QString &path, const QString &reason);
 QString unableToWrite(const QString &path);
 QString testFileCreationFailed();
+// The cause of a failed file operation in the author's words, from the system's error number;
+// empty when there is no plainer word for it than the system's own.
+QString causeOfSystemError(int errorNumber);
 } // namespace Messages

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/fullstop.h"
+
 #include <QString>
 
 #include <functional>
@@ -10,6 +12,3 @@ class Prompts;
 // back to the event loop. No exception may cross Qt's event dispatch, so every handler runs
 // its action through this.
 void runGuarded(Prompts &prompts, const std::function<void()> &action);
-
-// A full stop is added when the text's last character sorts after ".", as a letter or digit does.
-QString withFullStop(const QString &text);

@@ -1,0 +1,71 @@
+#include "cli/commandoutput.h"
+
+#include "cli/commandtable.h"
+#include "model/apperror.h"
+#include "model/fullstop.h"
+
+#include <QFile>
+#include <QIODevice>
+
+CommandOutput::CommandOutput(QIODevice &out, QIODevice &err) : m_out(out), m_err(err)
+{
+}
+
+void CommandOutput::print(QByteArrayView bytes)
+{
+    m_out.write(bytes.data(), bytes.size());
+}
+
+void CommandOutput::printLine(const QString &text)
+{
+    m_out.write((text + u'\n').toUtf8());
+}
+
+void CommandOutput::complain(const QString &subject, const QString &message)
+{
+    m_err.write((subject + QStringLiteral(": ") + message + u'\n').toUtf8());
+}
+
+int CommandOutput::fail(ExitCode code, const QString &subject, const AppError &error)
+{
+    QString message = withFullStop(error.message());
+    if (!error.cause().isEmpty())
+        message += QStringLiteral(" (") + error.cause() + u')';
+    complain(subject, message);
+    return code;
+}
+
+int CommandOutput::usageError(const QString &message)
+{
+    complain(QStringLiteral("quorvex-tsf"), message);
+    return ExitBadUsage;
+}
+
+int runOnFile(CommandOutput &out, const QString &path, const std::function<void()> &action,
+              const QString &written)
+{
+    // Checked first so that a missing or forbidden file is told apart from a broken one.
+    if (QFile file(path); !file.open(QIODevice::ReadOnly))
+        return out.fail(ExitBadUsage, path,
+                        AppError(Messages::cannotOpenFile(path, file.errorString())));
+    try {
+        action();
+    } catch (const AppError &error) {
+        if (!written.isEmpty() &&
+            error.message().startsWith(Messages::cannotCreateFile(written, QString())))
+            return out.fail(ExitBadUsage, written, error);
+        return out.fail(ExitFileError, path, error);
+    }
+    return ExitDone;
+}
+
+bool expectArguments(CommandOutput &out, const QStringList &args, const char *command,
+                     qsizetype count)
+{
+    if (args.size() == count)
+        return true;
+    const Command *known = findCommand(QLatin1String(command));
+    out.usageError(QStringLiteral("использование: quorvex-tsf %1 %2")
+                       .arg(QLatin1String(command), QString::fromUtf8(known ? known->usage : "")));
+    return false;
+}

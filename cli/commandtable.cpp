@@ -1,0 +1,36 @@
+// To add a command: write cli/<name>command.cpp defining its run function, list that file in
+// cli/CMakeLists.txt (and the room it calls), declare the function below and add its row to the
+// table. A command reads its arguments, calls one function of the rooms above, reports failures
+// through CommandOutput (cli/commandoutput.h) and returns an ExitCode (cli/exitcodes.h). Then
+// give it a section in cli/quorvex-tsf.1 and a line in tests/cli/CMakeLists.txt.
+#include "cli/commandtable.h"
+
+int runDump(const QStringList &args, CommandOutput &out);
+int runScramble(const QStringList &args, CommandOutput &out);
+int runUnscramble(const QStringList &args, CommandOutput &out);
+
+namespace {
+
+using App = Command::Application;
+
+const Command commands[] = {
+    {"dump", "ФАЙЛ", "вывести тест в виде JSON", App::Core, runDump},
+    {"scramble", "ВХОД ВЫХОД", "записать файл теста зашифрованным", App::Core, runScramble},
+    {"unscramble", "ВХОД ВЫХОД", "записать файл теста расшифрованным", App::Core, runUnscramble},
+};
+
+} // namespace
+
+std::span<const Command> commandTable()
+{
+    return commands;
+}
+
+const Command *findCommand(const QString &name)
+{
+    for (const Command &command : commands) {
+        if (name == QLatin1String(command.name))
+            return &command;
+    }
+    return nullptr;
+}

@@ -1,0 +1,29 @@
+#include "cli/commandline.h"
+#include "cli/commandoutput.h"
+#include "cli/commandtable.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QGuiApplication>
+
+#include <cstdio>
+#include <memory>
+
+int main(int argc, char *argv[])
+{
+    // The application object is made before the arguments are parsed, so its kind follows the
+    // command word alone.
+    const Command *command = argc > 1 ? findCommand(QString::fromLocal8Bit(argv[1])) : nullptr;
+    std::unique_ptr<QCoreApplication> app;
+    if (command && command->application == Command::Application::Gui)
+        app = std::make_unique<QGuiApplication>(argc, argv);
+    else
+        app = std::make_unique<QCoreApplication>(argc, argv);
+
+    QFile out;
+    QFile err;
+    out.open(stdout, QIODevice::WriteOnly);
+    err.open(stderr, QIODevice::WriteOnly | QIODevice::Unbuffered);
+    CommandOutput output(out, err);
+    return runCommandLine(QCoreApplication::arguments().mid(1), output);
+}

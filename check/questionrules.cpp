@@ -1,0 +1,79 @@
+#include "check/questionrules.h"
+
+#include "check/unencodable.h"
+#include "model/answerkey.h"
+
+#include <algorithm>
+
+namespace {
+
+void checkAnswers(const TQuestion &q, qint32 n, std::vector<Problem> &problems)
+{
+    const int count = std::clamp(q.ACount, 0, MaxAnswers);
+    std::array<QString, MaxAnswers> seen;
+    int correct = 0;
+    for (int k = 1; k <= count; ++k) {
+        const QString &answer = q.Answers[std::size_t(k - 1)];
+        if (isMarkedCorrect(q.ARight, k))
+            ++correct;
+        if (!fitsTestFile(answer))
+            problems.push_back(
+                {Rule::Unencodable, n, k,
+                 unencodableMessage(answer, QStringLiteral("вопрос %1, ответ %2").arg(n).arg(k))});
+        seen[std::size_t(k - 1)] = comparableText(answer);
+        if (seen[std::size_t(k - 1)].isEmpty()) {
+            problems.push_back({Rule::EmptyAnswer, n, k, QStringLiteral("ответ %1 пуст").arg(k)});
+            continue;
+        }
+        const auto first =
+            std::find(seen.begin(), seen.begin() + (k - 1), seen[std::size_t(k - 1)]);
+        if (first != seen.begin() + (k - 1)) {
+            const auto j = qint32(first - seen.begin()) + 1;
+            problems.push_back({Rule::SameAnswerTwice, n, k,
+                                QStringLiteral("ответ %1 повторяет ответ %2").arg(k).arg(j)});
+        }
+    }
+    if (correct == 0)
+        problems.push_back(
+            {Rule::NoCorrectAnswer, n, 0, QStringLiteral("не отмечен ни один верный ответ")});
+    else if (correct == count)
+        problems.push_back(
+            {Rule::AllAnswersCorrect, n, 0, QStringLiteral("все ответы отмечены верными")});
+}
+
+void checkPicture(const TQuestion &q, qint32 n, bool pictureExists, std::vector<Problem> &problems)
+{
+    if (q.HasImage && !pictureExists)
+        problems.push_back({Rule::TickedPictureMissing, n, 0,
+                            QStringLiteral("отмечено «Наличие рисунка», но файла bitmap%1.bmp "
+                                           "рядом с тестом нет")
+                                .arg(n)});
+    else if (!q.HasImage && pictureExists)
+        problems.push_back({Rule::UntickedPictureFile, n, 0,
+                            QStringLiteral("рядом с тестом лежит рисунок bitmap%1.bmp, но "
+                                           "«Наличие рисунка» не отмечено")
+                                .arg(n)});
+}
+
+} // namespace
+
+QString comparableText(const QString &text)
+{
+    return text.trimmed().toCaseFolded();
+}
+
+std::vector<Problem> checkQuestion(const TQuestion &q, qint32 n, bool pictureExists)
+{
+    std::vector<Problem> problems;
+    if (q.QText.trimmed().isEmpty())
+        problems.push_back({Rule::EmptyQuestionText, n, 0, QStringLiteral("текст вопроса пуст")});
+    else if (!fitsTestFile(q.QText))
+        problems.push_back(
+            {Rule::Unencodable, n, 0,
+             unencodableMessage(q.QText, QStringLiteral("вопрос %1, текст").arg(n))});
+    checkAnswers(q, n, problems);
+    if (q.Time == 0)
+        problems.push_back({Rule::NoTime, n, 0, QStringLiteral("на ответ дано 0 секунд")});
+    checkPicture(q, n, pictureExists, problems);
+    return problems;
+}

@@ -1,0 +1,123 @@
+#include "check/testchecker.h"
+
+#include "check/headerrules.h"
+#include "check/questionrules.h"
+
+#include <algorithm>
+#include <numeric>
+
+namespace {
+
+// What makes two questions the same: the text and the answers in use, compared as answers are.
+QString fingerprintOf(const TQuestion &q)
+{
+    QString print = comparableText(q.QText);
+    for (int k = 1; k <= std::clamp(q.ACount, 0, MaxAnswers); ++k) {
+        print += QChar(0); // cannot be typed, so texts cannot run into each other
+        print += comparableText(q.Answers[std::size_t(k - 1)]);
+    }
+    return print;
+}
+
+} // namespace
+
+TestChecker::TestChecker(const TTest &test, PictureExists pictureExists)
+    : m_test(test), m_pictureExists(std::move(pictureExists))
+{
+}
+
+qint32 TestChecker::questionCount() const
+{
+    return qint32(
+        std::min<std::size_t>(std::size_t(std::max(m_test.QCount, 0)), m_test.Questions.size()));
+}
+
+void TestChecker::checkAll()
+{
+    m_checked.assign(std::size_t(questionCount()), {});
+    m_byFingerprint.clear();
+    for (qint32 n = 1; n <= questionCount(); ++n)
+        remember(n);
+}
+
+std::vector<qint32> TestChecker::recheck(qint32 n)
+{
+    if (m_checked.size() != std::size_t(questionCount())) {
+        checkAll();
+        std::vector<qint32> all(m_checked.size());
+        std::iota(all.begin(), all.end(), 1);
+        return all;
+    }
+    std::vector<qint32> changed = sameAs(n);
+    forget(n);
+    remember(n);
+    const std::vector<qint32> now = sameAs(n);
+    changed.insert(changed.end(), now.begin(), now.end());
+    changed.push_back(n);
+    std::sort(changed.begin(), changed.end());
+    changed.erase(std::unique(changed.begin(), changed.end()), changed.end());
+    return changed;
+}
+
+void TestChecker::forget(qint32 n)
+{
+    Checked &checked = m_checked[std::size_t(n - 1)];
+    auto group = m_byFingerprint.find(checked.fingerprint);
+    if (group != m_byFingerprint.end()) {
+        std::erase(*group, n);
+        if (group->empty())
+            m_byFingerprint.erase(group);
+    }
+    checked = {};
+}
+
+void TestChecker::remember(qint32 n)
+{
+    const TQuestion &q = m_test.Questions[std::size_t(n - 1)];
+    Checked &checked = m_checked[std::size_t(n - 1)];
+    checked.own = checkQuestion(q, n, m_pictureExists(n));
+    checked.fingerprint = fingerprintOf(q);
+    std::vector<qint32> &group = m_byFingerprint[checked.fingerprint];
+    group.insert(std::upper_bound(group.begin(), group.end(), n), n);
+}
+
+std::vector<qint32> TestChecker::sameAs(qint32 n) const
+{
+    const auto group = m_byFingerprint.constFind(m_checked[std::size_t(n - 1)].fingerprint);
+    if (group == m_byFingerprint.constEnd())
+        return {};
+    std::vector<qint32> others = *group;
+    std::erase(others, n);
+    return others;
+}
+
+std::vector<Problem> TestChecker::problemsOf(qint32 n) const
+{
+    if (n < 1 || std::size_t(n) > m_checked.size())
+        return {};
+    std::vector<Problem> problems = m_checked[std::size_t(n - 1)].own;
+    const std::vector<qint32> others = sameAs(n);
+    if (!others.empty())
+        problems.push_back({Rule::SameQuestionTwice, n, 0,
+                            QStringLiteral("тот же вопрос, что и вопрос %1").arg(others.front())});
+    sortProblems(problems);
+    return problems;
+}
+
+std::vector<Problem> TestChecker::allProblems() const
+{
+    std::vector<Problem> problems = checkHeader(m_test);
+    for (qint32 n = 1; n <= qint32(m_checked.size()); ++n) {
+        const std::vector<Problem> own = problemsOf(n);
+        problems.insert(problems.end(), own.begin(), own.end());
+    }
+    sortProblems(problems);
+    return problems;
+}
+
+std::vector<Problem> checkTest(const TTest &test, const PictureExists &pictureExists)
+{
+    TestChecker checker(test, pictureExists);
+    checker.checkAll();
+    return checker.allProblems();
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "check/problem.h"
+#include "model/test.h"
+
+#include <QHash>
+
+#include <functional>
+#include <vector>
+
+// Whether question n's picture file lies beside the test.
+using PictureExists = std::function<bool(qint32 n)>;
+
+// The problems of a test, kept up to date question by question: storing one question re-checks
+// that question and the questions that were or now are the same as it, nothing else, so the
+// editor can follow every store.
+class TestChecker
+{
+public:
+    TestChecker(const TTest &test, PictureExists pictureExists);
+
+    // Checks every question of the table anew.
+    void checkAll();
+    // Re-checks question n after it was stored; answers the questions whose problems may have
+    // changed, n among them.
+    std::vector<qint32> recheck(qint32 n);
+
+    // Question n's problems, its own and its sameness with others, in report order.
+    std::vector<Problem> problemsOf(qint32 n) const;
+    // Every problem of the test, the header's included, in report order.
+    std::vector<Problem> allProblems() const;
+
+private:
+    struct Checked
+    {
+        std::vector<Problem> own;
+        QString fingerprint;
+    };
+
+    qint32 questionCount() const;
+    void forget(qint32 n);
+    void remember(qint32 n);
+    std::vector<qint32> sameAs(qint32 n) const;
+
+    const TTest &m_test;
+    PictureExists m_pictureExists;
+    std::vector<Checked> m_checked; // question n is m_checked[n - 1]
+    QHash<QString, std::vector<qint32>> m_byFingerprint;
+};
+
+// Every problem of test, in report order: errors first.
+std::vector<Problem> checkTest(const TTest &test, const PictureExists &pictureExists);

@@ -3,12 +3,18 @@
 #include "ui/Question/tfrmquestion.h"
 #include "ui/common/look.h"
 #include "ui/common/prompts.h"
+#include "ui/common/russian.h"
 
 #include <QApplication>
+#include <QIcon>
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    QApplication::setApplicationVersion(QStringLiteral(QUORVEX_VERSION));
+    QGuiApplication::setDesktopFileName(QStringLiteral("quorvex"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/quorvex.png")));
+    Russian::applyToApplication(app);
     Look::applyToApplication(app);
 
     TTest CurrentTest;

@@ -13,8 +13,8 @@ class SilentPrompts : public Prompts
 {
 public:
     QStringList messages;
-    void showError(const QString &text) override { messages.append(text); }
-    void showPlainMessage(const QString &text) override { messages.append(text); }
+    void showError(const QString &text, const QString &) override { messages.append(text); }
+    void showPlainMessage(const QString &text, const QString &) override { messages.append(text); }
     std::optional<QString> chooseTestFile(const QString &) override { return std::nullopt; }
     std::optional<QString> choosePicture() override { return std::nullopt; }
 };

@@ -12,13 +12,23 @@ class RecordingPrompts : public Prompts
 public:
     QStringList errors;
     QStringList plainMessages;
+    // The cause shown under each message of either box, in the order the boxes came.
+    QStringList causes;
     // A null string stands for the author cancelling the dialog.
     std::deque<QString> testFileAnswers;
     std::deque<QString> pictureAnswers;
     int testFileDialogs = 0;
 
-    void showError(const QString &text) override { errors.append(text); }
-    void showPlainMessage(const QString &text) override { plainMessages.append(text); }
+    void showError(const QString &text, const QString &cause) override
+    {
+        errors.append(text);
+        causes.append(cause);
+    }
+    void showPlainMessage(const QString &text, const QString &cause) override
+    {
+        plainMessages.append(text);
+        causes.append(cause);
+    }
 
     std::optional<QString> chooseTestFile(const QString &) override
     {

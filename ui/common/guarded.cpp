@@ -11,12 +11,20 @@ void runGuarded(Prompts &prompts, const std::function<void()> &action)
         action();
     } catch (const AppError &error) {
         if (error.box() == AppError::Box::Plain)
-            prompts.showPlainMessage(error.message());
+            prompts.showPlainMessage(error.message(), error.cause());
         else
-            prompts.showError(withFullStop(error.message()));
+            prompts.showError(withFullStop(error.message()), error.cause());
     } catch (const std::bad_alloc &) {
-        prompts.showError(QStringLiteral("Out of memory."));
+        prompts.showError(QStringLiteral("Out of memory."),
+                          QStringLiteral("Для этого действия не хватило памяти."));
     } catch (const std::exception &error) {
-        prompts.showError(withFullStop(QString::fromLocal8Bit(error.what())));
+        prompts.showError(withFullStop(QString::fromLocal8Bit(error.what())), {});
     }
+}
+
+QString withFullStop(const QString &text)
+{
+    if (!text.isEmpty() && text.back() > u'.')
+        return text + u'.';
+    return text;
 }

@@ -7,9 +7,10 @@
 
 namespace {
 
-void showBox(QMessageBox::Icon icon, const QString &text)
+void showBox(QMessageBox::Icon icon, const QString &text, const QString &cause)
 {
     QMessageBox box(icon, applicationTitle(), text, QMessageBox::Ok, QApplication::activeWindow());
+    box.setInformativeText(cause);
     box.exec();
 }
 
@@ -20,21 +21,33 @@ std::optional<QString> accepted(const QString &name)
 
 } // namespace
 
-void QtPrompts::showError(const QString &text)
+void QtPrompts::showError(const QString &text, const QString &cause)
 {
-    showBox(QMessageBox::Critical, text);
+    showBox(QMessageBox::Critical, text, cause);
 }
 
-void QtPrompts::showPlainMessage(const QString &text)
+void QtPrompts::showPlainMessage(const QString &text, const QString &cause)
 {
-    showBox(QMessageBox::NoIcon, text);
+    showBox(QMessageBox::NoIcon, text, cause);
 }
 
 std::optional<QString> QtPrompts::chooseTestFile(const QString &current)
 {
-    return accepted(QFileDialog::getSaveFileName(QApplication::activeWindow(), {}, current,
-                                                 QStringLiteral("Файлы тестов (*.tsf)"), nullptr,
-                                                 QFileDialog::DontConfirmOverwrite));
+    const auto dialog = makeTestFileDialog(QApplication::activeWindow(), current);
+    if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
+        return std::nullopt;
+    return accepted(dialog->selectedFiles().first());
+}
+
+std::unique_ptr<QFileDialog> makeTestFileDialog(QWidget *parent, const QString &current)
+{
+    auto dialog = std::make_unique<QFileDialog>(parent, QStringLiteral("Сохранить тест как"),
+                                                current, QStringLiteral("Файлы тестов (*.tsf)"));
+    dialog->setAcceptMode(QFileDialog::AcceptSave);
+    dialog->setOption(QFileDialog::DontConfirmOverwrite);
+    // The desktop's own dialog speaks the desktop's language; Qt's speaks the program's.
+    dialog->setOption(QFileDialog::DontUseNativeDialog);
+    return dialog;
 }
 
 std::optional<QString> QtPrompts::choosePicture()

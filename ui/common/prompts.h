@@ -2,7 +2,11 @@
 
 #include <QString>
 
+#include <memory>
 #include <optional>
+
+class QFileDialog;
+class QWidget;
 
 // Every message box and file dialog the windows show goes through this, so tests can answer
 // them in advance and read what the author would have been shown.
@@ -11,8 +15,9 @@ class Prompts
 public:
     virtual ~Prompts() = default;
 
-    virtual void showError(const QString &text) = 0;
-    virtual void showPlainMessage(const QString &text) = 0;
+    // cause: a sentence naming why, shown under the text; empty when unknown.
+    virtual void showError(const QString &text, const QString &cause) = 0;
+    virtual void showPlainMessage(const QString &text, const QString &cause) = 0;
     // The test file save dialog; nothing when the author cancels.
     virtual std::optional<QString> chooseTestFile(const QString &current) = 0;
     // The picture import dialog; nothing when the author cancels.
@@ -22,11 +27,14 @@ public:
 class QtPrompts : public Prompts
 {
 public:
-    void showError(const QString &text) override;
-    void showPlainMessage(const QString &text) override;
+    void showError(const QString &text, const QString &cause) override;
+    void showPlainMessage(const QString &text, const QString &cause) override;
     std::optional<QString> chooseTestFile(const QString &current) override;
     std::optional<QString> choosePicture() override;
 };
+
+// The test file save dialog, set up but not yet shown.
+std::unique_ptr<QFileDialog> makeTestFileDialog(QWidget *parent, const QString &current);
 
 // The title of the program's message boxes: its program file's name without extension, every
 // letter after the first in lower case.

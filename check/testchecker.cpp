@@ -48,15 +48,39 @@ std::vector<qint32> TestChecker::recheck(qint32 n)
         std::iota(all.begin(), all.end(), 1);
         return all;
     }
-    std::vector<qint32> changed = sameAs(n);
+    const TQuestion &q = m_test.Questions[std::size_t(n - 1)];
+    Checked &checked = m_checked[std::size_t(n - 1)];
+    if (fingerprintOf(q) == checked.fingerprint) {
+        // Still the same as the same questions: only its own problems can have changed.
+        checked.own = checkQuestion(q, n, m_pictureExists(n));
+        return {n};
+    }
+    std::vector<qint32> changed = renamedWithout(n);
     forget(n);
     remember(n);
-    const std::vector<qint32> now = sameAs(n);
-    changed.insert(changed.end(), now.begin(), now.end());
+    const std::vector<qint32> joined = renamedWithout(n);
+    changed.insert(changed.end(), joined.begin(), joined.end());
     changed.push_back(n);
     std::sort(changed.begin(), changed.end());
     changed.erase(std::unique(changed.begin(), changed.end()), changed.end());
     return changed;
+}
+
+std::vector<qint32> TestChecker::renamedWithout(qint32 n) const
+{
+    // A question's sameness names the lowest other question like it; only the questions whose
+    // lowest other is n, or that are left alone without it, see their problem change.
+    const auto group = m_byFingerprint.constFind(m_checked[std::size_t(n - 1)].fingerprint);
+    if (group == m_byFingerprint.constEnd() || group->size() < 2)
+        return {};
+    const std::vector<qint32> &members = *group;
+    if (members.size() == 2)
+        return {members[0] == n ? members[1] : members[0]};
+    if (members[0] == n)
+        return {members.begin() + 1, members.end()};
+    if (members[1] == n)
+        return {members[0]};
+    return {};
 }
 
 void TestChecker::forget(qint32 n)

@@ -41,6 +41,7 @@ private:
     void forget(qint32 n);
     void remember(qint32 n);
     std::vector<qint32> sameAs(qint32 n) const;
+    std::vector<qint32> renamedWithout(qint32 n) const;
 
     const TTest &m_test;
     PictureExists m_pictureExists;

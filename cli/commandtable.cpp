@@ -5,6 +5,7 @@
 // give it a section in cli/quorvex-tsf.1 and a line in tests/cli/CMakeLists.txt.
 #include "cli/commandtable.h"
 
+int runCheck(const QStringList &args, CommandOutput &out);
 int runDump(const QStringList &args, CommandOutput &out);
 int runScramble(const QStringList &args, CommandOutput &out);
 int runUnscramble(const QStringList &args, CommandOutput &out);
@@ -14,6 +15,7 @@ namespace {
 using App = Command::Application;
 
 const Command commands[] = {
+    {"check", "[--strict] ФАЙЛ…", "найти ошибки и недочёты в тестах", App::Core, runCheck},
     {"dump", "ФАЙЛ", "вывести тест в виде JSON", App::Core, runDump},
     {"scramble", "ВХОД ВЫХОД", "записать файл теста зашифрованным", App::Core, runScramble},
     {"unscramble", "ВХОД ВЫХОД", "записать файл теста расшифрованным", App::Core, runUnscramble},

@@ -189,22 +189,16 @@ TEST(TestChecker, recheckAfterEachStoreAgreesWithAFullCheck)
         q.Answers[random() % 3] = texts[random() % 3];
         q.ARight = random() % 2 ? QStringLiteral("1;") : QString();
         q.Time = qint32(random() % 2) * 60;
-        const std::vector<Problem> before = [&] {
-            std::vector<Problem> all;
-            for (qint32 m = 1; m <= 10; ++m) {
-                const auto p = checker.problemsOf(m);
-                all.insert(all.end(), p.begin(), p.end());
-            }
-            return all;
-        }();
+        std::vector<std::vector<Problem>> before;
+        for (qint32 m = 1; m <= 10; ++m)
+            before.push_back(checker.problemsOf(m));
         const std::vector<qint32> changed = checker.recheck(n);
         ASSERT_EQ(checker.allProblems(), checkTest(test, noPictures)) << "step " << step;
         for (qint32 m = 1; m <= 10; ++m) {
             if (std::find(changed.begin(), changed.end(), m) != changed.end())
                 continue;
-            for (const Problem &p : checker.problemsOf(m))
-                ASSERT_NE(std::find(before.begin(), before.end(), p), before.end())
-                    << "question " << m << " changed but was not reported, step " << step;
+            ASSERT_EQ(checker.problemsOf(m), before[std::size_t(m - 1)])
+                << "question " << m << " changed but was not reported, step " << step;
         }
     }
 }

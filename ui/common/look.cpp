@@ -1,5 +1,7 @@
 #include "ui/common/look.h"
 
+#include "ui/common/edgestyle.h"
+
 #include <QApplication>
 #include <QPalette>
 #include <QScreen>
@@ -24,8 +26,10 @@ QPalette darkGlass()
     const QColor window(0x2b, 0x2f, 0x36);
     const QColor base(0x1e, 0x21, 0x26);
     const QColor text(0xe6, 0xe8, 0xeb);
-    const QColor accent(0x3d, 0x8e, 0xd6);
-    const QColor dimmed(0x80, 0x86, 0x8f);
+    // Chosen for contrast: text 4.5:1 at least, edges 3:1, white on the selection 4.5:1.
+    const QColor accent(0x2a, 0x6c, 0xb0);
+    const QColor dimmed(0xa0, 0xa6, 0xae);
+    const QColor edge(0x8a, 0x90, 0x99);
 
     QPalette palette;
     palette.setColor(QPalette::Window, window);
@@ -42,6 +46,7 @@ QPalette darkGlass()
     palette.setColor(QPalette::HighlightedText, Qt::white);
     palette.setColor(QPalette::Link, accent);
     palette.setColor(QPalette::PlaceholderText, dimmed);
+    palette.setColor(QPalette::Mid, edge);
     for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
         palette.setColor(QPalette::Disabled, role, dimmed);
     palette.setColor(QPalette::Disabled, QPalette::Base, window);
@@ -52,7 +57,7 @@ QPalette darkGlass()
 
 void applyToApplication(QApplication &app)
 {
-    app.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    app.setStyle(new EdgeStyle(QStyleFactory::create(QStringLiteral("Fusion"))));
     app.setPalette(darkGlass());
     app.setFont(controlFont());
 }

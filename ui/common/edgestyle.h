@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QProxyStyle>
+
+// Fusion takes the edges of edits, frames, buttons and check boxes from the window colour made
+// darker, which on a dark palette all but vanishes. This draws those edges again in the
+// palette's Mid colour (Highlight while the control has the keyboard focus).
+class EdgeStyle : public QProxyStyle
+{
+    Q_OBJECT
+
+public:
+    explicit EdgeStyle(QStyle *base);
+
+    void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
+                       const QWidget *widget = nullptr) const override;
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex *option,
+                            QPainter *painter, const QWidget *widget = nullptr) const override;
+};

@@ -28,9 +28,12 @@ struct ImportProblem
 
 struct ImportResult
 {
-    QString category;                     // the first category named in the file, if any
+    QString category; // the first category named in the file, if any
     std::vector<ImportedQuestion> questions;
-    std::vector<ImportProblem> problems;  // questions that were not taken, and why
-    QStringList notes;                    // what was taken with a change (feedback dropped, …)
-    qint64 questionsLeftOver = 0;         // taken questions past the 200 a test can hold
+    std::vector<ImportProblem> problems; // questions that were not taken, and why
+    QStringList notes;                   // what was taken with a change (feedback dropped, …)
+    qint64 questionsLeftOver = 0;        // taken questions past the 200 a test can hold
+    // A file of nothing but broken questions would otherwise grow the list without end.
+    qint64 problemsLeftOver = 0; // problems past the ones listed
+    QString encoding;            // what the text was read as: "UTF-8", "Windows-1251"…
 };

@@ -1,0 +1,76 @@
+#include "formats/common/importfile.h"
+
+#include "formats/aiken/aikenreader.h"
+#include "formats/common/foreigntext.h"
+#include "formats/common/questionformat.h"
+#include "formats/common/unencodable.h"
+#include "formats/gift/giftreader.h"
+#include "formats/numbered/numberedreader.h"
+#include "model/apperror.h"
+#ifdef QUORVEX_HAS_MOODLEXML
+#include "formats/moodlexml/moodlexmlreader.h"
+#endif
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+ImportResult readText(QuestionFormat format, const QString &text)
+{
+    switch (format) {
+    case QuestionFormat::Gift:
+        return readGift(text);
+    case QuestionFormat::Aiken:
+        return readAiken(text);
+    case QuestionFormat::Numbered:
+    case QuestionFormat::MoodleXml:
+        break;
+    }
+    return readNumbered(text);
+}
+
+ImportResult readMoodle(QByteArrayView bytes, const QString &fileName)
+{
+#ifdef QUORVEX_HAS_MOODLEXML
+    return readMoodleXml(bytes, fileName);
+#else
+    Q_UNUSED(bytes);
+    throw AppError(QStringLiteral("Файл «%1» в формате Moodle XML: чтение этого формата ещё "
+                                  "не готово")
+                       .arg(fileName));
+#endif
+}
+
+} // namespace
+
+ImportResult importQuestionBytes(QByteArrayView bytes, const QString &fileName)
+{
+    ForeignText decoded = decodeForeignText(bytes);
+    const QuestionFormat format = detectQuestionFormat(fileName, decoded.text);
+    ImportResult result = format == QuestionFormat::MoodleXml ? readMoodle(bytes, fileName)
+                                                              : readText(format, decoded.text);
+    if (result.encoding.isEmpty())
+        result.encoding = decoded.encoding;
+    noteUnencodableCharacters(result);
+    return result;
+}
+
+ImportResult importQuestionFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw AppError(Messages::cannotOpenFile(path, file.errorString()));
+    // The size is asked of the open file, so a file that grows meanwhile is still cut off.
+    if (file.size() > MaxImportFileSize) {
+        throw AppError(QStringLiteral("Файл «%1» слишком велик для импорта вопросов: %2 МБ, а "
+                                      "можно не больше %3 МБ")
+                           .arg(path)
+                           .arg(file.size() / (1024 * 1024))
+                           .arg(MaxImportFileSize / (1024 * 1024)));
+    }
+    const QByteArray bytes = file.read(MaxImportFileSize + 1);
+    if (bytes.size() > MaxImportFileSize || file.error() != QFileDevice::NoError)
+        throw AppError(Messages::cannotOpenFile(path, file.errorString()));
+    return importQuestionBytes(bytes, QFileInfo(path).fileName());
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "formats/common/importresult.h"
+
+#include <QImage>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// A question as a reader found it, before the rules every format shares are applied.
+struct DraftQuestion
+{
+    qint64 line = 0;     // where it starts, from 1
+    QString text;        // line breaks as "\n"
+    QStringList answers; // line breaks in an answer become spaces
+    QList<bool> correct; // one per answer
+    std::optional<qint32> seconds;
+    QImage picture;
+};
+
+// Gathers what a reader finds into an ImportResult: a question with 2 to 6 answers and at least
+// one correct one is taken, up to the 200 a test can hold; anything else is listed with its line.
+class QuestionCollector
+{
+public:
+    void setCategory(const QString &category);
+    void take(const DraftQuestion &draft);
+    void reject(qint64 line, const QString &reason);
+    void note(const QString &note);
+    void noteFeedbackDropped();
+
+    ImportResult finish() { return std::move(m_result); }
+
+private:
+    ImportResult m_result;
+    bool m_categorySet = false;
+    bool m_feedbackNoted = false;
+};

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+
+enum class QuestionFormat { Gift, Aiken, MoodleXml, Numbered };
+
+// The format of a file, from its extension and, for ".txt" and names that say nothing, from its
+// text: Moodle saves GIFT as ".txt" too, and Aiken and numbered text share that extension.
+QuestionFormat detectQuestionFormat(const QString &fileName, QStringView text);
+
+// "GIFT", "Aiken", "Moodle XML", "нумерованный текст": how the report names the format.
+QString formatName(QuestionFormat format);

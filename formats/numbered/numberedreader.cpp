@@ -1,0 +1,205 @@
+#include "formats/numbered/numberedreader.h"
+
+#include "formats/common/foreigntext.h"
+#include "formats/common/questioncollector.h"
+
+#include <QRegularExpression>
+
+#include <map>
+
+namespace {
+
+// Answer letters: Latin a to f or Cyrillic а to е, either case; their place in their alphabet
+// numbers the answer when the question's own letters do not name it.
+int alphabetPlace(QChar c)
+{
+    const QChar lower = c.toLower();
+    if (lower >= u'a' && lower <= u'f')
+        return lower.unicode() - u'a';
+    if (lower >= u'а' && lower <= u'е')
+        return lower.unicode() - u'а';
+    return -1;
+}
+
+struct Question
+{
+    DraftQuestion draft;
+    QString number;          // as written, for the answers block
+    QList<QChar> letters;    // each answer's letter, lower case
+    QList<QChar> keyLetters; // from "Ответ:" or the answers block
+};
+
+class NumberedParser
+{
+public:
+    explicit NumberedParser(const QString &text) : m_lines(textLines(text)) {}
+    ImportResult parse();
+
+private:
+    void readLine(qint64 line, QStringView text);
+    bool readQuestion(qint64 line, QStringView text);
+    bool readAnswer(QStringView text);
+    bool readKeyLine(qint64 line, QStringView text);
+    void readKeyBlockLine(qint64 line, QStringView text);
+    void takeAll();
+    void skipLine(qint64 line, QStringView text);
+
+    std::vector<QStringView> m_lines;
+    QuestionCollector m_collector;
+    std::vector<Question> m_questions;
+    std::map<QString, std::size_t> m_byNumber;
+    bool m_inKeyBlock = false;
+};
+
+QList<QChar> lettersIn(QStringView text)
+{
+    QList<QChar> letters;
+    for (const QChar c : text) {
+        if (alphabetPlace(c) >= 0)
+            letters.append(c.toLower());
+        else if (!c.isSpace() && c != u',' && c != u';')
+            return {};
+    }
+    return letters;
+}
+
+ImportResult NumberedParser::parse()
+{
+    for (std::size_t n = 0; n < m_lines.size(); ++n)
+        readLine(qint64(n) + 1, m_lines[n].trimmed());
+    takeAll();
+    return m_collector.finish();
+}
+
+void NumberedParser::readLine(qint64 line, QStringView text)
+{
+    static const QRegularExpression keyHeader(QStringLiteral(R"(^(ответы|answers|ключ)\s*:?$)"),
+                                              QRegularExpression::CaseInsensitiveOption);
+    if (text.isEmpty())
+        return;
+    if (m_inKeyBlock) {
+        readKeyBlockLine(line, text);
+        return;
+    }
+    if (keyHeader.match(text).hasMatch()) {
+        m_inKeyBlock = true;
+        return;
+    }
+    if (readKeyLine(line, text) || readQuestion(line, text) || readAnswer(text))
+        return;
+    if (m_questions.empty()) {
+        skipLine(line, text);
+        return;
+    }
+    Question &q = m_questions.back();
+    if (q.draft.answers.isEmpty())
+        q.draft.text += u'\n' + text.toString();
+    else
+        q.draft.answers.back() += u' ' + text.toString();
+}
+
+bool NumberedParser::readQuestion(qint64 line, QStringView text)
+{
+    qsizetype digits = 0;
+    while (digits < text.size() && digits < 6 && text[digits].isDigit())
+        ++digits;
+    if (digits == 0 || digits == text.size() || (text[digits] != u'.' && text[digits] != u')'))
+        return false;
+    Question q;
+    q.draft.line = line;
+    q.draft.text = text.sliced(digits + 1).trimmed().toString();
+    q.number = text.first(digits).toString();
+    m_byNumber.emplace(q.number, m_questions.size());
+    m_questions.push_back(std::move(q));
+    return true;
+}
+
+bool NumberedParser::readAnswer(QStringView text)
+{
+    const bool marked = text.startsWith(u'*') || text.startsWith(u'+');
+    const QStringView rest = marked ? text.sliced(1).trimmed() : text;
+    if (rest.size() < 2 || alphabetPlace(rest[0]) < 0 || (rest[1] != u'.' && rest[1] != u')'))
+        return false;
+    if (m_questions.empty())
+        return false;
+    Question &q = m_questions.back();
+    q.letters.append(rest[0].toLower());
+    q.draft.answers.append(rest.sliced(2).trimmed().toString());
+    q.draft.correct.append(marked);
+    return true;
+}
+
+bool NumberedParser::readKeyLine(qint64 line, QStringView text)
+{
+    static const QRegularExpression keyLine(QStringLiteral(R"(^(ответ|answer)\s*:\s*(.*)$)"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    const auto match = keyLine.match(text);
+    if (!match.hasMatch())
+        return false;
+    const QList<QChar> letters = lettersIn(match.capturedView(2));
+    if (m_questions.empty() || letters.isEmpty()) {
+        skipLine(line, text);
+        return true;
+    }
+    m_questions.back().keyLetters += letters;
+    return true;
+}
+
+void NumberedParser::readKeyBlockLine(qint64 line, QStringView text)
+{
+    static const QRegularExpression entry(QStringLiteral(R"(^(\d{1,6})\s*[.)\-–:]?\s*(.+)$)"));
+    const auto match = entry.match(text);
+    const QList<QChar> letters =
+        match.hasMatch() ? lettersIn(match.capturedView(2)) : QList<QChar>();
+    if (letters.isEmpty()) {
+        skipLine(line, text);
+        return;
+    }
+    const auto found = m_byNumber.find(match.captured(1));
+    if (found == m_byNumber.end()) {
+        m_collector.note(
+            QStringLiteral("Строка %1: в ответах назван вопрос %2, которого в файле нет")
+                .arg(line)
+                .arg(match.capturedView(1)));
+        return;
+    }
+    m_questions[found->second].keyLetters += letters;
+}
+
+void NumberedParser::skipLine(qint64 line, QStringView text)
+{
+    m_collector.note(QStringLiteral("Строка %1 не понята и пропущена: «%2»")
+                         .arg(line)
+                         .arg(text.left(60).toString()));
+}
+
+void NumberedParser::takeAll()
+{
+    for (Question &q : m_questions) {
+        QString missing;
+        for (const QChar key : std::as_const(q.keyLetters)) {
+            qsizetype k = q.letters.indexOf(key);
+            if (k < 0)
+                k = alphabetPlace(key) < q.letters.size() ? alphabetPlace(key) : -1;
+            if (k < 0)
+                missing = key;
+            else
+                q.draft.correct[k] = true;
+        }
+        if (!missing.isEmpty() && q.draft.answers.size() >= 2 &&
+            q.draft.answers.size() <= MaxAnswers) {
+            m_collector.reject(
+                q.draft.line,
+                QStringLiteral("верный ответ «%1», а такого варианта нет").arg(missing));
+            continue;
+        }
+        m_collector.take(q.draft);
+    }
+}
+
+} // namespace
+
+ImportResult readNumbered(const QString &text)
+{
+    return NumberedParser(text).parse();
+}

@@ -1,0 +1,199 @@
+#include "formats/common/exportfile.h"
+#include "formats/common/importedquestions.h"
+#include "formats/common/importfile.h"
+#include "formats/common/importreport.h"
+#include "formats/common/questionformat.h"
+#include "model/apperror.h"
+#include "tests/formats/importsummary.h"
+#include "tests/support/testbuilders.h"
+#include "tests/support/testfiles.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QStringEncoder>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct FormatCase
+{
+    const char *fileName;
+    const char16_t *text;
+    QuestionFormat format;
+
+    friend void PrintTo(const FormatCase &c, std::ostream *os) { *os << c.fileName; }
+};
+
+class FormatDetectionTest : public testing::TestWithParam<FormatCase>
+{
+};
+
+TEST_P(FormatDetectionTest, findsFormatFromNameAndText)
+{
+    EXPECT_EQ(detectQuestionFormat(QString::fromLatin1(GetParam().fileName),
+                                   QStringView(GetParam().text)),
+              GetParam().format);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, FormatDetectionTest,
+    testing::Values(FormatCase{"q.xml", u"anything", QuestionFormat::MoodleXml},
+                    FormatCase{"q.GIFT", u"1. looks numbered", QuestionFormat::Gift},
+                    FormatCase{"q.txt", u"// c\n::T::Q {=a ~b}", QuestionFormat::Gift},
+                    FormatCase{"q.txt", u"Q {=a ~b}", QuestionFormat::Gift},
+                    FormatCase{"q.txt", u"$CATEGORY: x", QuestionFormat::Gift},
+                    FormatCase{"q.txt", u"Q?\nA. a\nB. b\nANSWER: A", QuestionFormat::Aiken},
+                    FormatCase{"q.txt", u"\n1. Q?\nа) a\n*б) b", QuestionFormat::Numbered},
+                    FormatCase{"q.txt", u"Тест\n1) Q?\nа) a", QuestionFormat::Numbered},
+                    FormatCase{"questions", u"<?xml version=\"1.0\"?><quiz/>",
+                               QuestionFormat::MoodleXml}));
+
+class ImportFileTest : public testing::Test
+{
+protected:
+    QString write(const QString &name, const QByteArray &bytes)
+    {
+        const QString path = m_dir.filePath(name);
+        EXPECT_TRUE(writeBytes(path, bytes));
+        return path;
+    }
+
+    QTemporaryDir m_dir;
+};
+
+TEST_F(ImportFileTest, windows1251AikenFileIsRead)
+{
+    QStringEncoder encoder("windows-1251");
+    const QByteArray bytes =
+        encoder.encode(QStringLiteral("Столица?\r\nA. Лион\r\nB. Париж\r\nANSWER: B\r\n"));
+    const ImportResult result = importQuestionFile(write(QStringLiteral("ответы.txt"), bytes));
+    EXPECT_EQ(result.encoding, QStringLiteral("Windows-1251"));
+    EXPECT_EQ(questionSummaries(result), QStringList({"Столица? | -Лион | +Париж"}));
+}
+
+TEST_F(ImportFileTest, utf16GiftFileIsRead)
+{
+    QStringEncoder encoder(QStringConverter::Utf16LE, QStringConverter::Flag::WriteBom);
+    const QByteArray bytes = encoder.encode(QStringLiteral("Вопрос {=да ~нет}\r\n"));
+    const ImportResult result = importQuestionFile(write(QStringLiteral("q.gift"), bytes));
+    EXPECT_EQ(result.encoding, QStringLiteral("UTF-16"));
+    EXPECT_EQ(questionSummaries(result), QStringList({"Вопрос | +да | -нет"}));
+}
+
+TEST_F(ImportFileTest, hugeFileIsRefusedQuicklyWithoutReadingIt)
+{
+    const QString path = write(QStringLiteral("big.gift"), QByteArray());
+    QFile file(path);
+    ASSERT_TRUE(file.resize(100 * 1024 * 1024)); // sparse: no disk space taken
+    QElapsedTimer timer;
+    timer.start();
+    try {
+        importQuestionFile(path);
+        FAIL() << "a 100 MB file was imported";
+    } catch (const AppError &error) {
+        EXPECT_EQ(error.message(), QStringLiteral("Файл «%1» слишком велик для импорта "
+                                                  "вопросов: 100 МБ, а можно не больше 64 МБ")
+                                       .arg(path));
+    }
+    EXPECT_LT(timer.elapsed(), 1000);
+}
+
+TEST_F(ImportFileTest, missingFileIsReportedAsTheReaderDoes)
+{
+    const QString path = m_dir.filePath(QStringLiteral("нет.gift"));
+    try {
+        importQuestionFile(path);
+        FAIL() << "a missing file was imported";
+    } catch (const AppError &error) {
+        EXPECT_TRUE(error.message().startsWith(QStringLiteral("Cannot open file \"") + path))
+            << error.message().toStdString();
+    }
+}
+
+TEST(ImportBytes, charactersWindows1251CannotHoldAreNamedWithTheirPlace)
+{
+    const ImportResult result =
+        importQuestionBytes(QStringLiteral("Да ✓ {=а ~б ✗}").toUtf8(), QStringLiteral("q.gift"));
+    ASSERT_EQ(result.questions.size(), 1u);
+    ASSERT_EQ(result.notes.size(), 2);
+    EXPECT_TRUE(result.notes[0].startsWith(QStringLiteral("Символ «✓» (U+2713) нельзя сохранить "
+                                                          "(вопрос 1, текст)")))
+        << result.notes[0].toStdString();
+    EXPECT_TRUE(result.notes[1].startsWith(
+        QStringLiteral("Символ «✗» (U+2717) нельзя сохранить (вопрос 1, ответ 2)")))
+        << result.notes[1].toStdString();
+}
+
+TEST(ImportBytes, first200QuestionsAreTakenAndTheRestCounted)
+{
+    QByteArray bytes;
+    for (int n = 1; n <= 250; ++n)
+        bytes += "Q" + QByteArray::number(n) + " {=a ~b}\n\n";
+    bytes += "Broken {=a\n";
+    const ImportResult result = importQuestionBytes(bytes, QStringLiteral("q.gift"));
+    ASSERT_EQ(result.questions.size(), 200u);
+    EXPECT_EQ(result.questions.back().question.QText, QStringLiteral("Q200"));
+    EXPECT_EQ(result.questions.back().question.Index, 200);
+    EXPECT_EQ(result.questionsLeftOver, 50);
+    EXPECT_EQ(importReport(result),
+              QStringList({"Строка 501: вопрос не взят — скобка «{» без закрывающей «}».",
+                           "Взяты первые 200 вопросов: больше в тесте не помещается; не взято "
+                           "ещё 50."}));
+}
+
+TEST(ImportedQuestions, numberedByPlaceWithFileSecondsOrDefault)
+{
+    ImportResult result =
+        importQuestionBytes("A {=a ~b}\n\nB {~a =b ~c}", QStringLiteral("q.gift"));
+    ASSERT_EQ(result.questions.size(), 2u);
+    result.questions[1].seconds = 15;
+    result.questions[1].picture = QImage(2, 2, QImage::Format_RGB32);
+    const std::vector<TQuestion> questions = importedQuestions(result, 90);
+    ASSERT_EQ(questions.size(), 2u);
+    EXPECT_EQ(questions[0].Index, 1);
+    EXPECT_EQ(questions[0].Time, 90);
+    EXPECT_FALSE(questions[0].HasImage);
+    EXPECT_EQ(questions[1].Index, 2);
+    EXPECT_EQ(questions[1].Time, 15);
+    EXPECT_EQ(questions[1].ACount, 3);
+    EXPECT_EQ(questions[1].ARight, QStringLiteral("2;"));
+    EXPECT_TRUE(questions[1].HasImage);
+    const std::vector<QImage> pictures = importedPictures(result);
+    ASSERT_EQ(pictures.size(), 2u);
+    EXPECT_TRUE(pictures[0].isNull());
+    EXPECT_EQ(pictures[1].size(), QSize(2, 2));
+}
+
+TEST(ExportQuestions, writesTheChosenFormatAndListsWhatAikenSkipped)
+{
+    QTemporaryDir dir;
+    TTest test = freshTest(2, QString());
+    test.question(2).ARight = QStringLiteral("1;2;");
+    const QString gift = dir.filePath(QStringLiteral("out.gift"));
+    EXPECT_TRUE(exportQuestions(test, {}, gift, ExportFormat::Gift).isEmpty());
+    EXPECT_EQ(questionSummaries(importQuestionFile(gift)),
+              QStringList({"Вопрос 1 | +Ответ 1 | -Ответ 2", "Вопрос 2 | +Ответ 1 | +Ответ 2"}));
+
+    const QString aiken = dir.filePath(QStringLiteral("out.txt"));
+    EXPECT_EQ(exportQuestions(test, {}, aiken, ExportFormat::Aiken).size(), 1);
+    EXPECT_EQ(questionSummaries(importQuestionFile(aiken)),
+              QStringList({"Вопрос 1 | +Ответ 1 | -Ответ 2"}));
+}
+
+TEST(ExportQuestions, unwritablePathIsReportedAndNothingIsWritten)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("нет/out.gift"));
+    try {
+        exportQuestions(freshTest(1, QString()), {}, path, ExportFormat::Gift);
+        FAIL() << "export into a missing folder succeeded";
+    } catch (const AppError &error) {
+        EXPECT_TRUE(error.message().startsWith(QStringLiteral("Cannot create file \"") + path))
+            << error.message().toStdString();
+    }
+    EXPECT_TRUE(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
+}
+
+} // namespace

@@ -1,11 +1,13 @@
 #include "testfile/ansitext.h"
 
 #include "model/apperror.h"
+#include "testfile/layout.h"
 
 #include <QList>
 #include <QStringDecoder>
 #include <QStringEncoder>
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -24,37 +26,67 @@ public:
         for (int b = 0; b < 256; ++b)
             everyByte[b] = char(b);
         QStringDecoder decoder(CodecName);
-        m_decoded = decoder.decode(everyByte);
+        const QString decoded = decoder.decode(everyByte);
+        m_complete = decoded.size() == 256;
+        if (m_complete)
+            std::copy(decoded.begin(), decoded.end(), m_decoded.begin());
         m_bytes.fill(Unknown);
     }
 
     QString decode(QByteArrayView bytes) const
     {
-        if (m_decoded.size() != 256)
+        if (!m_complete)
             return QStringDecoder(CodecName).decode(bytes);
         QString text(bytes.size(), Qt::Uninitialized);
+        decodeInto(bytes, text.data());
+        return text;
+    }
+
+    // The same decoding in one pass with every "|||" replaced from the left, without overlap.
+    QString decode(QByteArrayView bytes, QStringView lineBreak) const
+    {
+        if (!m_complete)
+            return decode(bytes).replace(Layout::FileLineBreak, lineBreak.toString());
+        const QByteArrayView bars(Layout::FileLineBreak.data(), Layout::FileLineBreak.size());
+        // The replacement is never longer than the bars, so the text never outgrows the bytes.
+        QString text(bytes.size(), Qt::Uninitialized);
         QChar *out = text.data();
-        for (const char b : bytes)
-            *out++ = m_decoded[quint8(b)];
+        qsizetype start = 0;
+        for (qsizetype bar; (bar = bytes.indexOf(bars, start)) >= 0; start = bar + bars.size()) {
+            out = decodeInto(bytes.sliced(start, bar - start), out);
+            out = std::copy(lineBreak.begin(), lineBreak.end(), out);
+        }
+        out = decodeInto(bytes.sliced(start), out);
+        text.truncate(out - text.constData());
         return text;
     }
 
     bool appendEncoded(QByteArray &bytes, QStringView text)
     {
+        return appendRun(bytes, text, false) == text.size();
+    }
+
+    // Line breaks of any form become lineBreak; other control characters but the tab are
+    // dropped. Runs of ordinary characters are encoded whole, as question texts hold many breaks.
+    bool appendLine(QByteArray &bytes, QStringView text, QByteArrayView lineBreak)
+    {
         const qsizetype start = bytes.size();
-        bytes.resize(start + text.size());
-        char *out = bytes.data() + start;
-        for (const QChar c : text) {
-            qint16 &b = m_bytes[c.unicode()];
-            if (b == Unknown)
-                b = askCodec(c);
-            if (b == Unrepresentable) {
+        for (qsizetype i = 0;;) {
+            const qsizetype run = appendRun(bytes, text.sliced(i), true);
+            if (run < 0) {
                 bytes.truncate(start);
                 return false;
             }
-            *out++ = char(b);
+            i += run;
+            if (i == text.size())
+                return true;
+            if (text[i] == u'\r' || text[i] == u'\n') {
+                bytes += lineBreak;
+                if (text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
+                    ++i;
+            }
+            ++i;
         }
-        return true;
     }
 
 private:
@@ -70,7 +102,42 @@ private:
         return encoder.hasError() || bytes.size() != 1 ? Unrepresentable : qint16(quint8(bytes[0]));
     }
 
-    QString m_decoded;
+    static bool isControl(QChar c) { return c.unicode() < 0x20 && c != u'\t'; }
+
+    // Encodes text up to its end or, when asked, its first control character; answers how many
+    // characters were encoded, or -1 (appending nothing) when one has no place in the code.
+    qsizetype appendRun(QByteArray &bytes, QStringView text, bool stopAtControl)
+    {
+        const qsizetype start = bytes.size();
+        bytes.resize(start + text.size());
+        char *out = bytes.data() + start;
+        qsizetype done = 0;
+        for (; done < text.size(); ++done) {
+            const QChar c = text[done];
+            if (stopAtControl && isControl(c))
+                break;
+            qint16 &b = m_bytes[c.unicode()];
+            if (b == Unknown)
+                b = askCodec(c);
+            if (b == Unrepresentable) {
+                bytes.truncate(start);
+                return -1;
+            }
+            *out++ = char(b);
+        }
+        bytes.truncate(start + done);
+        return done;
+    }
+
+    QChar *decodeInto(QByteArrayView bytes, QChar *out) const
+    {
+        for (const char b : bytes)
+            *out++ = m_decoded[quint8(b)];
+        return out;
+    }
+
+    bool m_complete = false;
+    std::array<QChar, 256> m_decoded;
     std::array<qint16, 0x10000> m_bytes;
 };
 
@@ -93,6 +160,12 @@ QString decodeAnsi(QByteArrayView bytes)
     return codec().decode(bytes);
 }
 
+QString decodeAnsi(QByteArrayView bytes, QStringView lineBreak)
+{
+    Q_ASSERT(lineBreak.size() <= Layout::FileLineBreak.size());
+    return codec().decode(bytes, lineBreak);
+}
+
 [[noreturn]] void reportUnencodable(const QString &text, const QString &where)
 {
     for (const char32_t codePoint : text.toUcs4()) {
@@ -110,4 +183,9 @@ QString decodeAnsi(QByteArrayView bytes)
 bool appendAnsi(QByteArray &bytes, QStringView text)
 {
     return codec().appendEncoded(bytes, text);
+}
+
+bool appendAnsiLine(QByteArray &bytes, QStringView text, QByteArrayView lineBreak)
+{
+    return codec().appendLine(bytes, text, lineBreak);
 }

@@ -8,9 +8,18 @@
 
 QString decodeAnsi(QByteArrayView bytes);
 
+// Decodes bytes with every "|||" of the file's multi-line texts replaced by lineBreak (at most
+// three characters), from the left and without overlap.
+QString decodeAnsi(QByteArrayView bytes, QStringView lineBreak);
+
 // Appends text to bytes, or leaves them as they were and answers false when a character of
 // text has no place in Windows-1251.
 bool appendAnsi(QByteArray &bytes, QStringView text);
+
+// The same for a text that must stay on one line of the file: every line break (CR LF, a lone
+// CR or a lone LF) is written as lineBreak, and other control characters but the tab, which
+// only pasting brings in, are dropped: scrambled, they could become a NUL or a line end.
+bool appendAnsiLine(QByteArray &bytes, QStringView text, QByteArrayView lineBreak);
 
 // Throws AppError naming the first character of text that Windows-1251 cannot hold, and where it
 // stands (a place such as "вопрос 3, ответ 2"), so nothing is ever written as "?".

@@ -1,5 +1,7 @@
 #include "testfile/atomicfile.h"
 
+#include "testfile/inplacewrite.h"
+
 #include <QFileInfo>
 #include <QSaveFile>
 
@@ -9,25 +11,61 @@
 
 namespace {
 
-WriteResult failure(const QString &reason)
+WriteResult failure(const QString &reason, int errorNumber)
 {
-    return {false, reason};
+    return {false, reason, errorNumber};
 }
 
-QString systemReason()
+WriteResult systemFailure()
 {
-    return qt_error_string(errno);
+    const int errorNumber = errno;
+    return failure(qt_error_string(errorNumber), errorNumber);
 }
 
-// QSaveFile keeps the mode of the file it replaces, not its owner and group. Root keeps both, a
-// user keeps the group when a member of it; otherwise the new file is the saving user's.
+// Why no new file could be made at path, for a failure QSaveFile does not give in numbers.
+int creationError(const QString &path)
+{
+    const QFileInfo info(path);
+    if (!QFileInfo(info.absolutePath()).isDir())
+        return ENOENT;
+    if (info.isDir())
+        return EISDIR;
+    if (info.exists() && ::access(QFile::encodeName(path).constData(), W_OK) != 0)
+        return errno;
+    return ::access(QFile::encodeName(info.absolutePath()).constData(), W_OK | X_OK) == 0 ? 0
+                                                                                          : errno;
+}
+
+// Only reached when the owner and group can be kept (otherwise the file is written in place).
 void keepOwnership(const QString &path, int fd)
 {
     const QFileInfo existing(path);
-    if (!existing.exists())
-        return;
-    if (::fchown(fd, existing.ownerId(), existing.groupId()) != 0)
-        (void)::fchown(fd, uid_t(-1), existing.groupId());
+    if (existing.exists())
+        (void)::fchown(fd, existing.ownerId(), existing.groupId());
+}
+
+WriteResult replaceFile(const QString &path, QByteArrayView data, const FileCommitSteps &steps)
+{
+    // An unfinished QSaveFile discards its temporary file when it goes out of scope.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return failure(file.errorString(), creationError(path));
+    keepOwnership(path, file.handle());
+    errno = 0;
+    if (file.write(data.data(), data.size()) != data.size() || !file.flush()) {
+        // QSaveFile reports a failed flush as "Unknown error"; the system's reason is better.
+        return errno != 0 ? systemFailure() : failure(file.errorString(), 0);
+    }
+    errno = 0;
+    if (!steps.syncFile(file))
+        return systemFailure();
+    errno = 0;
+    if (!steps.commit(file))
+        return failure(file.errorString(), errno);
+    errno = 0;
+    if (!steps.syncFolder(QFileInfo(path).absolutePath()))
+        return systemFailure();
+    return {};
 }
 
 } // namespace
@@ -64,21 +102,7 @@ bool FileCommitSteps::syncFolder(const QString &folder) const
 WriteResult writeFileAtomically(const QString &path, QByteArrayView data,
                                 const FileCommitSteps &steps)
 {
-    // An unfinished QSaveFile discards its temporary file when it goes out of scope.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return failure(file.errorString());
-    keepOwnership(path, file.handle());
-    errno = 0;
-    if (file.write(data.data(), data.size()) != data.size() || !file.flush()) {
-        // QSaveFile reports a failed flush as "Unknown error"; the system's reason is better.
-        return failure(errno != 0 ? systemReason() : file.errorString());
-    }
-    if (!steps.syncFile(file))
-        return failure(systemReason());
-    if (!steps.commit(file))
-        return failure(file.errorString());
-    if (!steps.syncFolder(QFileInfo(path).absolutePath()))
-        return failure(systemReason());
-    return {};
+    if (needsInPlaceWrite(path))
+        return writeFileInPlace(path, data);
+    return replaceFile(path, data, steps);
 }

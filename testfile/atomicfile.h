@@ -8,7 +8,8 @@ class QSaveFile;
 struct WriteResult
 {
     bool ok = true;
-    QString reason; // the system's words when not ok
+    QString reason;      // the system's words when not ok
+    int systemError = 0; // the errno of the failing step; 0 when unknown
 };
 
 // The steps of installing a written file that a real file system cannot be made to fail on
@@ -27,6 +28,9 @@ public:
 
 // Replaces the file at path with data, or leaves it byte for byte as it was. Every write is
 // checked and flushed before commit because Qt 6.4's QSaveFile::commit() can report success
-// after its own final flush failed, installing a truncated file.
+// after its own final flush failed, installing a truncated file. Where a replacement would
+// change what the file is (no new file can be made in its folder, it has other hard links, or
+// its owner or group could not be kept), the file is overwritten in place instead, and put back
+// as it was when that fails. A symbolic link keeps pointing at its target, which gets the data.
 WriteResult writeFileAtomically(const QString &path, QByteArrayView data,
                                 const FileCommitSteps &steps = FileCommitSteps::system());

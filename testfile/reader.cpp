@@ -8,7 +8,12 @@
 #include "testfile/textlines.h"
 #include "testfile/wholefile.h"
 
+#include <array>
+#include <cstring>
+
 namespace {
+
+const QStringView CrLf = u"\r\n";
 
 // Line indices are 64-bit: counts read from a damaged file may lead far outside the list,
 // and that must end in the bounds error, never in an overflow.
@@ -19,22 +24,56 @@ const QByteArray &lineAt(const QByteArrayList &lines, qint64 index)
     return lines[qsizetype(index)];
 }
 
-QString valueAt(const QByteArrayList &lines, qint64 index)
+QByteArrayView valueBytes(QByteArrayView line)
 {
-    return LineValue(lineAt(lines, index));
+    const void *separator = std::memchr(line.data(), '=', std::size_t(line.size()));
+    return separator ? line.sliced(static_cast<const char *>(separator) - line.data() + 1) : line;
 }
 
-QString withLineBreaks(QString text)
+QString withLineBreaks(QByteArrayView line)
 {
-    return text.replace(Layout::FileLineBreak, QStringLiteral("\r\n"));
+    return decodeAnsi(valueBytes(line), CrLf);
 }
+
+// Question blocks overlap only when a damaged answer count steps back, or less than a block
+// ahead; the lines read again then lie within a few dozen of each other. Remembering the last
+// values by line decodes each such line once and lets the questions share its text, so a long
+// line read by every question costs its size once, not once per question.
+class RecentValues
+{
+public:
+    explicit RecentValues(const QByteArrayList &lines) : m_lines(lines) {}
+
+    QString plain(qint64 index) { return value(index, false); }
+    QString withBreaks(qint64 index) { return value(index, true); }
+
+private:
+    struct Slot
+    {
+        qint64 index = -1;
+        QString value;
+    };
+
+    QString value(qint64 index, bool breaks)
+    {
+        const QByteArray &line = lineAt(m_lines, index);
+        Slot &slot = m_slots[std::size_t(index * 2 + breaks) % m_slots.size()];
+        if (slot.index != index) {
+            slot.value = breaks ? withLineBreaks(line) : LineValue(line);
+            slot.index = index;
+        }
+        return slot.value;
+    }
+
+    const QByteArrayList &m_lines;
+    std::array<Slot, 256> m_slots;
+};
 
 } // namespace
 
 QString LineValue(QByteArrayView line)
 {
-    const qsizetype separator = line.indexOf('=');
-    return decodeAnsi(separator < 0 ? line : line.sliced(separator + 1));
+    return decodeAnsi(valueBytes(line));
 }
 
 void LoadTestLines(TTest &test, const QString &path)
@@ -46,27 +85,28 @@ void LoadTestLines(TTest &test, const QString &path)
 
 QString HeaderValue(const QByteArrayList &lines, qint64 k)
 {
-    const QString value = valueAt(lines, k);
-    return k == Layout::Desc ? withLineBreaks(value) : value;
+    const QByteArray &line = lineAt(lines, k);
+    return k == Layout::Desc ? withLineBreaks(line) : LineValue(line);
 }
 
 void ReadQuestions(TTest &test, const std::function<void(const QString &)> &addEntry)
 {
     const QByteArrayList &lines = test.TestLines;
+    RecentValues values(lines);
     const qint64 count = qint64(test.Questions.size());
     qint64 h = Layout::FirstQuestionLine;
     for (qint64 i = 0; i < count;) {
         TQuestion &q = test.Questions[std::size_t(i)];
-        q.Index = parseInteger(valueAt(lines, h + Layout::Index));
-        const qint32 fileAnswers = parseInteger(valueAt(lines, h + Layout::ACount));
+        q.Index = parseInteger(values.plain(h + Layout::Index));
+        const qint32 fileAnswers = parseInteger(values.plain(h + Layout::ACount));
         // Answer lines past the sixth are stepped over: a question holds six answers.
         q.ACount = std::min(fileAnswers, qint32(MaxAnswers));
-        q.ARight = valueAt(lines, h + Layout::ARight);
-        q.Time = parseInteger(valueAt(lines, h + Layout::Time));
-        q.HasImage = valueAt(lines, h + Layout::Image) == u"1";
-        q.QText = withLineBreaks(valueAt(lines, h + Layout::QText));
+        q.ARight = values.plain(h + Layout::ARight);
+        q.Time = parseInteger(values.plain(h + Layout::Time));
+        q.HasImage = values.plain(h + Layout::Image) == u"1";
+        q.QText = values.withBreaks(h + Layout::QText);
         for (qint32 k = 1; k <= q.ACount; ++k)
-            q.Answers[k - 1] = valueAt(lines, h + Layout::QText + k);
+            q.Answers[k - 1] = values.plain(h + Layout::QText + k);
 
         h += qint64(fileAnswers) + Layout::QuestionKeyLines;
         ++i;

@@ -2,26 +2,40 @@
 
 #include "testfile/layout.h"
 
+#include <cstring>
+
+namespace {
+
+// The position of the next c at or after from, or end when there is none.
+const char *next(const char *from, const char *end, char c)
+{
+    const void *found = std::memchr(from, c, std::size_t(end - from));
+    return found ? static_cast<const char *>(found) : end;
+}
+
+} // namespace
+
 QByteArrayList splitLines(QByteArrayView bytes)
 {
-    if (const qsizetype nul = bytes.indexOf('\0'); nul >= 0)
-        bytes = bytes.first(nul);
+    const char *at = bytes.data();
+    const char *end = next(at, at + bytes.size(), '\0');
 
     QByteArrayList lines;
-    qsizetype start = 0;
-    qsizetype i = 0;
-    while (i < bytes.size()) {
-        const char c = bytes[i];
-        if (c != '\r' && c != '\n') {
-            ++i;
-            continue;
-        }
-        lines.append(bytes.sliced(start, i - start).toByteArray());
-        i += (c == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') ? 2 : 1;
-        start = i;
+    // The next CR and the next LF are each looked for once and kept until passed, so the bytes
+    // are scanned at memchr's speed whichever line ends the file uses.
+    const char *cr = next(at, end, '\r');
+    const char *lf = next(at, end, '\n');
+    while (at < end) {
+        if (cr < at)
+            cr = next(at, end, '\r');
+        if (lf < at)
+            lf = next(at, end, '\n');
+        const char *lineEnd = std::min(cr, lf);
+        lines.append(QByteArray(at, lineEnd - at));
+        if (lineEnd == end)
+            break;
+        at = lineEnd + (lineEnd == cr && lf == cr + 1 ? 2 : 1);
     }
-    if (start < bytes.size())
-        lines.append(bytes.sliced(start).toByteArray());
     return lines;
 }
 

@@ -9,44 +9,6 @@
 
 namespace {
 
-// Line breaks of any form become replacement. Other control characters, which only pasting
-// brings in, are dropped: scrambled, they could become a NUL or a line end and cut or split the
-// file. Runs of ordinary characters are copied whole, as question texts hold many breaks.
-QString flatten(const QString &text, QLatin1String replacement)
-{
-    const QChar *chars = text.constData();
-    const qsizetype size = text.size();
-    const auto ordinary = [](QChar c) { return c.unicode() >= 0x20 || c == u'\t'; };
-    if (std::all_of(chars, chars + size, ordinary))
-        return text;
-    QString out;
-    out.reserve(size + size / 4);
-    qsizetype runStart = 0;
-    for (qsizetype i = 0; i < size; ++i) {
-        if (ordinary(chars[i]))
-            continue;
-        out.append(chars + runStart, i - runStart);
-        if (chars[i] == u'\r' || chars[i] == u'\n') {
-            out += replacement;
-            if (chars[i] == u'\r' && i + 1 < size && chars[i + 1] == u'\n')
-                ++i;
-        }
-        runStart = i + 1;
-    }
-    out.append(chars + runStart, size - runStart);
-    return out;
-}
-
-QString singleLine(const QString &text)
-{
-    return flatten(text, QLatin1String(" "));
-}
-
-QString multiLine(const QString &text)
-{
-    return flatten(text, Layout::FileLineBreak);
-}
-
 // Where a text stands, as the author knows it; put into words only when it cannot be saved.
 struct Place
 {
@@ -75,12 +37,16 @@ public:
         m_bytes += Layout::LineEnd;
     }
 
+    // A text of one line; a line break pasted into it becomes a space.
     void key(const char *key, const QString &value, const Place &place)
     {
-        startKey(key);
-        if (!appendAnsi(m_bytes, value))
-            reportUnencodable(value, place.describe());
-        m_bytes += Layout::LineEnd;
+        text(key, value, place, " ");
+    }
+
+    // A text whose line breaks are kept as "|||".
+    void multiLineKey(const char *key, const QString &value, const Place &place)
+    {
+        text(key, value, place, Layout::FileLineBreak.data());
     }
 
     void key(const char *key, qint32 value)
@@ -100,6 +66,14 @@ public:
     QByteArray take() { return std::move(m_bytes); }
 
 private:
+    void text(const char *key, const QString &value, const Place &place, const char *lineBreak)
+    {
+        startKey(key);
+        if (!appendAnsiLine(m_bytes, value, lineBreak))
+            reportUnencodable(value, place.describe());
+        m_bytes += Layout::LineEnd;
+    }
+
     void startKey(const char *key)
     {
         m_bytes += key;
@@ -112,19 +86,19 @@ private:
 void writeHeader(LineBuilder &out, const TTest &test)
 {
     out.section(QStringLiteral("test"));
-    out.key("name", singleLine(test.TestName), {u"название теста"});
-    out.key("disc", singleLine(test.TestDisc), {u"дисциплина"});
-    out.key("pass", singleLine(test.TestPass), {u"пароль"});
-    out.key("desc", multiLine(test.TestDesc), {u"описание теста"});
+    out.key("name", test.TestName, {u"название теста"});
+    out.key("disc", test.TestDisc, {u"дисциплина"});
+    out.key("pass", test.TestPass, {u"пароль"});
+    out.multiLineKey("desc", test.TestDesc, {u"описание теста"});
     out.key("byor", test.ByOrder);
     out.key("qcnt", test.QCount);
     out.key("max2", test.Max2);
     out.key("max3", test.Max3);
     out.key("max4", test.Max4);
-    out.key("res2", singleLine(test.Res2), {u"название оценки 2"});
-    out.key("res3", singleLine(test.Res3), {u"название оценки 3"});
-    out.key("res4", singleLine(test.Res4), {u"название оценки 4"});
-    out.key("res5", singleLine(test.Res5), {u"название оценки 5"});
+    out.key("res2", test.Res2, {u"название оценки 2"});
+    out.key("res3", test.Res3, {u"название оценки 3"});
+    out.key("res4", test.Res4, {u"название оценки 4"});
+    out.key("res5", test.Res5, {u"название оценки 5"});
 }
 
 void writeQuestion(LineBuilder &out, const TQuestion &q, qint32 n)
@@ -137,12 +111,12 @@ void writeQuestion(LineBuilder &out, const TQuestion &q, qint32 n)
     const qint32 answers = std::clamp(q.ACount, 0, qint32(MaxAnswers));
     out.key("index_", q.Index);
     out.key("acount", answers);
-    out.key("arigth", singleLine(q.ARight), {u"ключ ответов", n});
+    out.key("arigth", q.ARight, {u"ключ ответов", n});
     out.key("time__", q.Time);
     out.key("image_", q.HasImage);
-    out.key("qtext_", multiLine(q.QText), {u"текст", n});
+    out.multiLineKey("qtext_", q.QText, {u"текст", n});
     for (qint32 k = 1; k <= answers; ++k)
-        out.key(answerKeys[k - 1], singleLine(q.Answers[k - 1]), {u"ответ %1", n, k});
+        out.key(answerKeys[k - 1], q.Answers[k - 1], {u"ответ %1", n, k});
 }
 
 // Enough room for the whole file in most tests, so its bytes are not moved while they grow.
@@ -180,7 +154,9 @@ QByteArray SaveTestFile(const TTest &test, const FileCommitSteps &steps)
     } catch (const std::bad_alloc &) {
         throw AppError(Messages::testFileCreationFailed(), AppError::Box::Plain);
     }
-    if (!writeFileAtomically(test.TestPath, bytes, steps).ok)
-        throw AppError(Messages::unableToWrite(test.TestPath));
+    if (const WriteResult result = writeFileAtomically(test.TestPath, bytes, steps); !result.ok) {
+        throw AppError(Messages::unableToWrite(test.TestPath))
+            .withCause(Messages::causeOfSystemError(result.systemError));
+    }
     return bytes;
 }

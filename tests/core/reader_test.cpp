@@ -171,6 +171,33 @@ TEST_F(ReaderTest, extremeAnswerCountsEndInTheBoundsError)
     }
 }
 
+// An answer count of -7 keeps the walk on the same block, so every question reads the same
+// lines; each is decoded once and its text shared, or a long text would cost its size 200 times.
+TEST_F(ReaderTest, blockReadByEveryQuestionSharesOneDecodedText)
+{
+    const QByteArray longText(990 * 1024, 'x');
+    QByteArrayList lines = splitLines(oneQuestionFile()).mid(0, 21);
+    lines[6] = "qcnt=200";
+    lines[16] = "acount=-7";
+    lines[20] = "qtext_=" + longText + "|||y";
+    for (const bool scrambled : {false, true}) {
+        SCOPED_TRACE(scrambled);
+        QByteArrayList stored = lines;
+        if (scrambled)
+            scrambleLines(stored);
+        entries.clear();
+        load(joinLines(stored));
+        readQuestions(200);
+        ASSERT_EQ(entries.size(), 200);
+        const QString &first = test.question(1).QText;
+        EXPECT_EQ(first, QString::fromLatin1(longText) + QStringLiteral("\r\ny"));
+        for (qint32 n = 2; n <= 200; ++n) {
+            EXPECT_EQ(test.question(n).QText.constData(), first.constData()) << n;
+            EXPECT_EQ(test.question(n).ACount, -7);
+        }
+    }
+}
+
 TEST_F(ReaderTest, blankLineAfterTheMarkShiftsEveryValue)
 {
     QByteArrayList lines = splitLines(oneQuestionFile());

@@ -5,6 +5,7 @@
 #include "picture/bitmapfile.h"
 #include "testfile/scrambler.h"
 #include "testfile/writer.h"
+#include "tests/faults/faultsupport.h"
 #include "tests/support/qtprinters.h"
 #include "tests/support/testbuilders.h"
 #include "tests/support/testfiles.h"
@@ -31,77 +32,6 @@
 #include <unistd.h>
 
 namespace {
-
-constexpr uid_t Nobody = 65534;
-
-QStringList filesIn(const QString &folder)
-{
-    return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System);
-}
-
-// The message a save failure gives, or nothing when the action succeeded.
-std::optional<QString> failureOf(const std::function<void()> &action)
-{
-    try {
-        action();
-    } catch (const AppError &error) {
-        return error.message();
-    }
-    return std::nullopt;
-}
-
-// Runs check in a child process and answers its exit code; the child's own limits and
-// identity end with it.
-int inChild(const std::function<int()> &check)
-{
-    const pid_t pid = ::fork();
-    if (pid == 0)
-        ::_exit(check());
-    int status = 0;
-    ::waitpid(pid, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-}
-
-bool isRoot()
-{
-    return ::geteuid() == 0;
-}
-
-class SaveFaults : public testing::Test
-{
-protected:
-    QTemporaryDir dir;
-    QString folder = dir.path();
-    QString path = dir.filePath(QStringLiteral("test.tsf"));
-    QByteArray earlier;
-
-    int faultPoints = 0;
-
-    void countFaultPoint(int points = 1) { faultPoints += points; }
-
-    void TearDown() override
-    {
-        unmountTmpfs(folder);
-        if (faultPoints > 0) {
-            RecordProperty("fault_points", faultPoints);
-            std::printf("%d fault points tried, earlier files kept at each\n", faultPoints);
-        }
-    }
-
-    void writeEarlier(const TTest &test)
-    {
-        SaveTestFile(test);
-        earlier = readBytes(path);
-    }
-
-    void expectEarlierKept(const QStringList &allowed = {QStringLiteral("test.tsf")})
-    {
-        EXPECT_EQ(sha256(readBytes(path)), sha256(earlier));
-        QStringList files = filesIn(folder);
-        files.removeAll(QStringLiteral(".filler"));
-        EXPECT_EQ(files, allowed);
-    }
-};
 
 TEST_F(SaveFaults, fullFileSystemAtEveryPageOfTheLargestTest)
 {
@@ -208,14 +138,6 @@ TEST_F(SaveFaults, deniedFolderAndReadOnlyFileForAnOrdinaryUser)
         GTEST_SKIP() << "changing to another user needs root";
     writeEarlier(largestTest(path, 3));
     ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0755), 0);
-    const auto asNobody = [&](const std::function<int()> &check) {
-        return inChild([&] {
-            if (::setgroups(0, nullptr) != 0 || ::setresgid(Nobody, Nobody, Nobody) != 0 ||
-                ::setresuid(Nobody, Nobody, Nobody) != 0)
-                return 3;
-            return check();
-        });
-    };
     const auto saveIsDenied = [&] {
         const QByteArray probe = QFile::encodeName(dir.filePath(QStringLiteral("probe")));
         if (::open(probe.constData(), O_WRONLY | O_CREAT, 0600) >= 0 || errno != EACCES)

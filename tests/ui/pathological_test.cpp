@@ -32,6 +32,7 @@ public:
     void clearQuestionList() override { entries = 0; }
     void appendQuestionEntry(const QString &) override { ++entries; }
     void showModal() override {}
+    void showModalAt(qint32) override {}
 };
 
 QByteArray header(const QByteArray &qcnt)
@@ -152,6 +153,35 @@ private slots:
         scrambleLines(twice);
         QTest::newRow("scrambled twice")
             << QByteArray(twice.join("\r\n") + "\r\n") << QStringList{"*"};
+    }
+
+    // An answer count of -7 keeps every question on the same block; the long text on it must be
+    // decoded once, not once per question.
+    void blockReadByEveryQuestionWithinASecond_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QByteArrayList lines = QByteArray(header("200") + question("-7")).split('\n');
+        lines.removeLast();
+        for (QByteArray &line : lines)
+            line.chop(1);
+        lines[20] = "qtext_=" + QByteArray(990 * 1024, 'x');
+        QTest::newRow("plain") << QByteArray(lines.join("\r\n") + "\r\n");
+        scrambleLines(lines);
+        QTest::newRow("scrambled") << QByteArray(lines.join("\r\n") + "\r\n");
+    }
+
+    void blockReadByEveryQuestionWithinASecond()
+    {
+        QFETCH(QByteArray, bytes);
+        const qint64 residentBefore = residentNowKiB();
+        qint64 milliseconds = 0;
+        QCOMPARE(openAndEdit(bytes, &milliseconds), QStringList{});
+        const qint64 grownKiB = peakResidentKiB() - residentBefore;
+        qInfo("read in %lld ms, peak resident memory grew by %lld KiB", milliseconds, grownKiB);
+        QVERIFY2(milliseconds < SecondsAllowed * 500, qPrintable(QString::number(milliseconds)));
+        // The bytes, their lines and the one decoded text, with room for the windows.
+        QVERIFY2(!MemoryIsRepresentative || grownKiB * 1024 < 8 * bytes.size() + 32 * 1024 * 1024,
+                 qPrintable(QString::number(grownKiB)));
     }
 
     void answeredWithItsMessage()

@@ -1,0 +1,139 @@
+#include "testfile/inplacewrite.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+class Descriptor
+{
+public:
+    explicit Descriptor(int fd) : m_fd(fd) {}
+    ~Descriptor()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    Descriptor(const Descriptor &) = delete;
+    Descriptor &operator=(const Descriptor &) = delete;
+
+    int fd() const { return m_fd; }
+
+private:
+    int m_fd;
+};
+
+WriteResult failure(int errorNumber)
+{
+    return {false, qt_error_string(errorNumber), errorNumber};
+}
+
+bool isGroupMember(gid_t group)
+{
+    if (group == ::getegid())
+        return true;
+    std::vector<gid_t> groups(std::size_t(std::max(::getgroups(0, nullptr), 0)));
+    const int filled = std::max(::getgroups(int(groups.size()), groups.data()), 0);
+    groups.resize(std::size_t(filled));
+    return std::find(groups.begin(), groups.end(), group) != groups.end();
+}
+
+// A new file gets the saving user as owner; only root may give it another owner, and a user
+// may give it only a group they belong to.
+bool ownershipCanBeKept(const struct stat &info)
+{
+    const uid_t user = ::geteuid();
+    return user == 0 || (info.st_uid == user && isGroupMember(info.st_gid));
+}
+
+bool folderTakesNewFiles(const QString &folder)
+{
+    return ::faccessat(AT_FDCWD, QFile::encodeName(folder).constData(), W_OK | X_OK, AT_EACCESS) ==
+           0;
+}
+
+// Repeats a positioned read or write until size bytes are moved or the file ends; answers the
+// bytes moved, or -1 when the system fails.
+template <typename Transfer> qsizetype transferAll(qsizetype size, Transfer transfer)
+{
+    qsizetype done = 0;
+    while (done < size) {
+        const ssize_t moved = transfer(done);
+        if (moved < 0 && errno == EINTR)
+            continue;
+        if (moved < 0)
+            return -1;
+        if (moved == 0)
+            break;
+        done += moved;
+    }
+    return done;
+}
+
+bool writeAllAt(int fd, QByteArrayView data)
+{
+    errno = EIO; // what a write that moves nothing is taken for
+    return transferAll(data.size(), [&](qsizetype done) {
+               return ::pwrite(fd, data.data() + done, std::size_t(data.size() - done),
+                               off_t(done));
+           }) == data.size();
+}
+
+bool readAll(int fd, QByteArray &bytes)
+{
+    struct stat info
+    {
+    };
+    if (::fstat(fd, &info) != 0)
+        return false;
+    bytes.resize(qsizetype(info.st_size));
+    const qsizetype got = transferAll(bytes.size(), [&](qsizetype done) {
+        return ::pread(fd, bytes.data() + done, std::size_t(bytes.size() - done), off_t(done));
+    });
+    if (got < 0)
+        return false;
+    bytes.truncate(got);
+    return true;
+}
+
+bool replaceContent(int fd, QByteArrayView data)
+{
+    return writeAllAt(fd, data) && ::ftruncate(fd, off_t(data.size())) == 0 && ::fdatasync(fd) == 0;
+}
+
+} // namespace
+
+bool needsInPlaceWrite(const QString &path)
+{
+    struct stat info
+    {
+    };
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0 || !S_ISREG(info.st_mode))
+        return false;
+    // The folder that matters is the one of the file a symbolic link leads to.
+    const QString folder = QFileInfo(QFileInfo(path).canonicalFilePath()).absolutePath();
+    return info.st_nlink > 1 || !ownershipCanBeKept(info) || !folderTakesNewFiles(folder);
+}
+
+WriteResult writeFileInPlace(const QString &path, QByteArrayView data)
+{
+    const Descriptor file(::open(QFile::encodeName(path).constData(), O_RDWR | O_CLOEXEC));
+    if (file.fd() < 0)
+        return failure(errno);
+    QByteArray old;
+    if (!readAll(file.fd(), old))
+        return failure(errno);
+    if (replaceContent(file.fd(), data))
+        return {};
+    const int cause = errno;
+    // The old bytes go back over the space they held; the first failure is the one reported.
+    (void)replaceContent(file.fd(), old);
+    return failure(cause);
+}

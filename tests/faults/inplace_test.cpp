@@ -1,0 +1,147 @@
+// Saving where replacing the file would change what it is, so it is overwritten in place: a
+// folder closed to new files, a file with other hard links, another user's file. Each case
+// proves the condition really holds before saving.
+#include "authoring/savetest.h"
+#include "model/apperror.h"
+#include "testfile/scrambler.h"
+#include "testfile/writer.h"
+#include "tests/faults/faultsupport.h"
+#include "tests/support/qtprinters.h"
+#include "tests/support/testbuilders.h"
+#include "tests/support/testfiles.h"
+#include "tests/support/tmpfs.h"
+
+#include <QFile>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+QByteArray encoded(const QString &path)
+{
+    return QFile::encodeName(path);
+}
+
+struct stat statOf(const QString &path)
+{
+    struct stat info
+    {
+    };
+    ::stat(encoded(path).constData(), &info);
+    return info;
+}
+
+class InPlaceSave : public SaveFaults
+{
+protected:
+    QString link = dir.filePath(QStringLiteral("link.tsf"));
+
+    // The earlier file gets a second name, which a replacement would cut off.
+    void linkEarlier(const TTest &test)
+    {
+        writeEarlier(test);
+        ASSERT_EQ(::link(encoded(path).constData(), encoded(link).constData()), 0);
+    }
+};
+
+TEST_F(InPlaceSave, closedFolderWithAWritableFileSavesPlainAndScrambledAsAnotherUser)
+{
+    if (!isRoot())
+        GTEST_SKIP() << "changing to another user needs root";
+    writeEarlier(largestTest(path, 3));
+    ASSERT_EQ(::chmod(encoded(path).constData(), 0666), 0);
+    ASSERT_EQ(::chmod(encoded(folder).constData(), 0555), 0);
+    const TTest next = largestTest(path, 5, u'г');
+    const auto saves = [&](SaveForm form) {
+        return asNobody([&] {
+            const QByteArray probe = encoded(dir.filePath(QStringLiteral("probe")));
+            if (::open(probe.constData(), O_WRONLY | O_CREAT, 0600) >= 0 || errno != EACCES)
+                return 4; // the folder must really be closed to this user
+            return errorOf([&] { saveTest(next, form); }) ? 1 : 0;
+        });
+    };
+    EXPECT_EQ(saves(SaveForm::Plain), 0);
+    EXPECT_EQ(readBytes(path), testFileBytes(next));
+    EXPECT_EQ(saves(SaveForm::Scrambled), 0);
+    EXPECT_EQ(readBytes(path), scrambledBytes(testFileBytes(next)));
+    EXPECT_EQ(filesIn(folder), QStringList{QStringLiteral("test.tsf")});
+    EXPECT_EQ(statOf(path).st_uid, 0u);
+    ::chmod(encoded(folder).constData(), 0700);
+}
+
+TEST_F(InPlaceSave, anotherUsersFileInASharedGroupFolderKeepsItsOwner)
+{
+    if (!isRoot())
+        GTEST_SKIP() << "giving files to users and groups needs root";
+    writeEarlier(largestTest(path, 3));
+    ASSERT_EQ(::chown(encoded(folder).constData(), 0, Nobody), 0);
+    ASSERT_EQ(::chmod(encoded(folder).constData(), 0775), 0);
+    ASSERT_EQ(::chown(encoded(path).constData(), 0, Nobody), 0);
+    ASSERT_EQ(::chmod(encoded(path).constData(), 0664), 0);
+    const TTest next = largestTest(path, 4, u'д');
+    EXPECT_EQ(asNobody([&] { return errorOf([&] { SaveTestFile(next); }) ? 1 : 0; }), 0);
+    EXPECT_EQ(readBytes(path), testFileBytes(next));
+    const struct stat info = statOf(path);
+    EXPECT_EQ(info.st_uid, 0u);
+    EXPECT_EQ(info.st_gid, Nobody);
+    EXPECT_EQ(info.st_mode & 07777, 0664u);
+}
+
+TEST_F(InPlaceSave, hardLinkedFileShowsTheNewContentUnderBothNames)
+{
+    linkEarlier(largestTest(path, 40));
+    // Shorter, so the end of the earlier content must be cut off, then longer again.
+    for (const qint32 questions : {3, 60}) {
+        SCOPED_TRACE(questions);
+        const TTest next = largestTest(path, questions, u'е');
+        SaveTestFile(next);
+        EXPECT_EQ(readBytes(path), testFileBytes(next));
+        EXPECT_EQ(readBytes(link), testFileBytes(next));
+        EXPECT_EQ(statOf(path).st_ino, statOf(link).st_ino);
+        EXPECT_EQ(statOf(path).st_nlink, 2u);
+    }
+}
+
+TEST_F(InPlaceSave, symbolicLinkKeepsPointingAtItsTargetWhichGetsTheContent)
+{
+    writeEarlier(largestTest(path, 2));
+    ASSERT_EQ(::symlink("test.tsf", encoded(link).constData()), 0);
+    const TTest next = largestTest(link, 3, u'ж');
+    SaveTestFile(next);
+    CryptTestFile(link);
+    EXPECT_EQ(QFile::symLinkTarget(link), path);
+    EXPECT_EQ(readBytes(path), scrambledBytes(testFileBytes(next)));
+}
+
+TEST_F(InPlaceSave, fullFileSystemDuringAnInPlaceWritePutsTheOldBytesBack)
+{
+    if (!isRoot())
+        GTEST_SKIP() << "mounting a tmpfs needs root";
+    ASSERT_TRUE(mountPrivateTmpfs(folder, 4 * 1024 * 1024));
+    linkEarlier(largestTest(path, 30));
+    const TTest next = largestTest(path, MaxQuestionCount, u'з');
+    const QByteArray nextBytes = testFileBytes(next);
+    const qint64 extraPages =
+        (nextBytes.size() + Page - 1) / Page - (earlier.size() + Page - 1) / Page;
+    ASSERT_GT(extraPages, 50);
+    for (qint64 pages = 0; pages < extraPages; pages += 7) {
+        SCOPED_TRACE(pages);
+        ASSERT_TRUE(leaveFreePages(folder, pages));
+        const std::optional<AppError> error = errorOf([&] { SaveTestFile(next); });
+        ASSERT_TRUE(error.has_value());
+        EXPECT_EQ(error->message(), Messages::unableToWrite(path));
+        EXPECT_EQ(error->cause(), QStringLiteral("Диск заполнен"));
+        expectEarlierKept({QStringLiteral("link.tsf"), QStringLiteral("test.tsf")});
+        EXPECT_EQ(readBytes(link), earlier);
+        countFaultPoint();
+    }
+    ASSERT_TRUE(leaveFreePages(folder, extraPages));
+    EXPECT_EQ(failureOf([&] { SaveTestFile(next); }), std::nullopt);
+    EXPECT_EQ(readBytes(link), nextBytes);
+}
+
+} // namespace

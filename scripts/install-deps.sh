@@ -11,7 +11,7 @@ packages=(
   xvfb xauth x11-utils
 )
 if [ "${1:-}" = "--test" ]; then
-  packages+=(clang-14 libclang-rt-14-dev libbenchmark-dev xdotool)
+  packages+=(clang-14 libclang-rt-14-dev libbenchmark-dev xdotool poppler-utils)
 fi
 
 missing=()

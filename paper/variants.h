@@ -1,0 +1,19 @@
+#pragma once
+
+#include "model/test.h"
+
+#include <vector>
+
+// One question as a variant prints it.
+struct PaperQuestion
+{
+    qint32 number = 0;        // the question's number in the test
+    std::vector<int> answers; // the test's answer numbers, in printed order
+};
+
+using PaperVariant = std::vector<PaperQuestion>;
+
+// count variants of test: the first keeps the test's order, every later one shuffles the answers,
+// and the questions too unless the test asks them in order. The same seed gives the same
+// variants.
+std::vector<PaperVariant> makeVariants(const TTest &test, int count, quint64 seed);

@@ -1,0 +1,278 @@
+#include "formats/moodlexml/moodlehtml.h"
+
+#include <QHash>
+#include <QSet>
+
+#include <algorithm>
+
+namespace {
+
+// The named entities that Moodle's editors and word processors write; others stay as written.
+const QHash<QStringView, char32_t> &namedEntities()
+{
+    static const QHash<QStringView, char32_t> entities{
+        {u"amp", U'&'},      {u"lt", U'<'},       {u"gt", U'>'},     {u"quot", U'"'},
+        {u"apos", U'\''},    {u"nbsp", U' '},     {u"laquo", U'«'},  {u"raquo", U'»'},
+        {u"mdash", U'—'},    {u"ndash", U'–'},    {u"hellip", U'…'}, {u"minus", U'−'},
+        {u"times", U'×'},    {u"divide", U'÷'},   {u"deg", U'°'},    {u"plusmn", U'±'},
+        {u"middot", U'·'},   {u"bull", U'•'},     {u"lsquo", U'‘'},  {u"rsquo", U'’'},
+        {u"ldquo", U'“'},    {u"rdquo", U'”'},    {u"bdquo", U'„'},  {u"sbquo", U'‚'},
+        {u"euro", U'€'},     {u"copy", U'©'},     {u"reg", U'®'},    {u"trade", U'™'},
+        {u"sect", U'§'},     {u"para", U'¶'},     {u"micro", U'µ'},  {u"frac12", U'½'},
+        {u"frac14", U'¼'},   {u"frac34", U'¾'},   {u"sup1", U'¹'},   {u"sup2", U'²'},
+        {u"sup3", U'³'},     {u"le", U'≤'},       {u"ge", U'≥'},     {u"ne", U'≠'},
+        {u"asymp", U'≈'},    {u"infin", U'∞'},    {u"radic", U'√'},  {u"sum", U'∑'},
+        {u"alpha", U'α'},    {u"beta", U'β'},     {u"gamma", U'γ'},  {u"delta", U'δ'},
+        {u"epsilon", U'ε'},  {u"lambda", U'λ'},   {u"mu", U'μ'},     {u"pi", U'π'},
+        {u"sigma", U'σ'},    {u"omega", U'ω'},    {u"Delta", U'Δ'},  {u"Omega", U'Ω'},
+        {u"shy", U'\u00AD'}, {u"zwnj", U'\u200C'}};
+    return entities;
+}
+
+// Elements a browser starts on a new line; <br> is handled apart, as it breaks even an empty line.
+bool isBlock(QStringView name)
+{
+    static const QSet<QStringView> blocks{u"p",     u"div", u"li",  u"ul",        u"ol", u"tr",
+                                          u"table", u"h1",  u"h2",  u"h3",        u"h4", u"h5",
+                                          u"h6",    u"hr",  u"pre", u"blockquote"};
+    return blocks.contains(name);
+}
+
+bool isHtmlSpace(QChar c)
+{
+    return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r' || c == u'\f';
+}
+
+// The character an entity at the start of text stands for, and how long the entity is.
+struct Entity
+{
+    char32_t character = 0;
+    qsizetype length = 0;
+};
+
+Entity decodeEntity(QStringView text)
+{
+    constexpr qsizetype LongestEntity = 12;
+    const qsizetype end = text.left(LongestEntity).indexOf(u';');
+    if (end < 2)
+        return {};
+    const QStringView name = text.sliced(1, end - 1);
+    if (name.startsWith(u'#')) {
+        const bool hex = name.size() > 1 && (name[1] == u'x' || name[1] == u'X');
+        bool ok = false;
+        const uint code = name.sliced(hex ? 2 : 1).toUInt(&ok, hex ? 16 : 10);
+        const bool valid = ok && code > 0 && code <= 0x10FFFF && (code < 0xD800 || code > 0xDFFF);
+        return valid ? Entity{char32_t(code), end + 1} : Entity{};
+    }
+    const auto found = namedEntities().constFind(name);
+    return found == namedEntities().constEnd() ? Entity{} : Entity{*found, end + 1};
+}
+
+// Where the tag that starts at text[0] ends (the index after '>'), skipping quoted values.
+qsizetype tagEnd(QStringView text)
+{
+    QChar quote;
+    for (qsizetype i = 1; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (!quote.isNull()) {
+            if (c == quote)
+                quote = QChar();
+        } else if (c == u'"' || c == u'\'') {
+            quote = c;
+        } else if (c == u'>') {
+            return i + 1;
+        }
+    }
+    return text.size();
+}
+
+QString attributeValue(QStringView tag, QStringView attribute)
+{
+    for (qsizetype at = tag.indexOf(attribute, 0, Qt::CaseInsensitive); at >= 0;
+         at = tag.indexOf(attribute, at + 1, Qt::CaseInsensitive)) {
+        if (!isHtmlSpace(tag[at - 1]))
+            continue;
+        qsizetype i = at + attribute.size();
+        while (i < tag.size() && isHtmlSpace(tag[i]))
+            ++i;
+        if (i >= tag.size() || tag[i] != u'=')
+            continue;
+        ++i;
+        while (i < tag.size() && isHtmlSpace(tag[i]))
+            ++i;
+        if (i >= tag.size())
+            return {};
+        const QChar quote = tag[i];
+        if (quote == u'"' || quote == u'\'') {
+            const qsizetype close = tag.indexOf(quote, i + 1);
+            return tag.sliced(i + 1, (close < 0 ? tag.size() : close) - i - 1).toString();
+        }
+        qsizetype end = i;
+        while (end < tag.size() && !isHtmlSpace(tag[end]) && tag[end] != u'>')
+            ++end;
+        return tag.sliced(i, end - i).toString();
+    }
+    return {};
+}
+
+void dropOuterEmptyLines(QStringList &lines)
+{
+    while (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    while (!lines.isEmpty() && lines.first().isEmpty())
+        lines.removeFirst();
+}
+
+class TextBuilder
+{
+public:
+    void addCharacter(char32_t c)
+    {
+        if (m_spacePending && !m_line.isEmpty())
+            m_line += u' ';
+        m_spacePending = false;
+        m_line += QString::fromUcs4(&c, 1);
+    }
+    void addSpace() { m_spacePending = true; }
+    void breakLine()
+    {
+        m_result.lines.append(m_line);
+        m_line.clear();
+        m_spacePending = false;
+    }
+    void endBlock()
+    {
+        if (!m_line.isEmpty())
+            breakLine();
+    }
+    void addImage(QString source) { m_result.imageSources.append(std::move(source)); }
+
+    HtmlText finish()
+    {
+        endBlock();
+        dropOuterEmptyLines(m_result.lines);
+        return std::move(m_result);
+    }
+
+private:
+    HtmlText m_result;
+    QString m_line;
+    bool m_spacePending = false;
+};
+
+// Handles the markup at html[0] == '<' and says how much of html it took.
+qsizetype takeMarkup(QStringView html, TextBuilder &out)
+{
+    if (html.startsWith(u"<!--")) {
+        const qsizetype close = html.indexOf(u"-->", 4);
+        return close < 0 ? html.size() : close + 3;
+    }
+    const qsizetype end = tagEnd(html);
+    const QStringView tag = html.left(end);
+    const bool closing = tag.size() > 1 && tag[1] == u'/';
+    qsizetype nameEnd = closing ? 2 : 1;
+    while (nameEnd < tag.size() && tag[nameEnd].isLetterOrNumber())
+        ++nameEnd;
+    const QString name =
+        tag.sliced(closing ? 2 : 1, nameEnd - (closing ? 2 : 1)).toString().toLower();
+
+    if (name == u"br") {
+        out.breakLine();
+    } else if (isBlock(name)) {
+        out.endBlock();
+    } else if (name == u"img" && !closing) {
+        out.addImage(attributeValue(tag, u"src"));
+    } else if ((name == u"script" || name == u"style") && !closing) {
+        const qsizetype close = html.indexOf(QStringLiteral("</") + name, end, Qt::CaseInsensitive);
+        return close < 0 ? html.size() : close + tagEnd(html.sliced(close));
+    }
+    return end;
+}
+
+bool startsMarkup(QStringView html)
+{
+    if (html.size() < 2)
+        return false;
+    const QChar next = html[1];
+    return next.isLetter() || next == u'/' || next == u'!' || next == u'?';
+}
+
+bool needsEntity(QStringView line, qsizetype i)
+{
+    if (line[i] != u' ')
+        return false;
+    return i == 0 || i + 1 == line.size() || line[i - 1] == u' ' || line[i + 1] == u' ';
+}
+
+void appendEscaped(QString &html, QStringView line)
+{
+    for (qsizetype i = 0; i < line.size(); ++i) {
+        const QChar c = line[i];
+        if (c == u'&')
+            html += u"&amp;";
+        else if (c == u'<')
+            html += u"&lt;";
+        else if (c == u'>')
+            html += u"&gt;";
+        else if (needsEntity(line, i))
+            html += u"&nbsp;";
+        else if (c.unicode() < 0x20)
+            html += QStringLiteral("&#%1;").arg(c.unicode());
+        else
+            html += c;
+    }
+}
+
+} // namespace
+
+HtmlText htmlToText(QStringView html)
+{
+    TextBuilder out;
+    qsizetype i = 0;
+    while (i < html.size()) {
+        const QChar c = html[i];
+        if (c == u'<' && startsMarkup(html.sliced(i))) {
+            i += takeMarkup(html.sliced(i), out);
+        } else if (c == u'&') {
+            const Entity entity = decodeEntity(html.sliced(i));
+            out.addCharacter(entity.length > 0 ? entity.character : U'&');
+            i += std::max<qsizetype>(entity.length, 1);
+        } else if (isHtmlSpace(c)) {
+            out.addSpace();
+            ++i;
+        } else if (c.isHighSurrogate() && i + 1 < html.size() && html[i + 1].isLowSurrogate()) {
+            out.addCharacter(QChar::surrogateToUcs4(c, html[i + 1]));
+            i += 2;
+        } else {
+            out.addCharacter(c.unicode());
+            ++i;
+        }
+    }
+    return out.finish();
+}
+
+HtmlText plainToText(QStringView text)
+{
+    HtmlText result;
+    for (QStringView line : text.split(u'\n'))
+        result.lines.append(line.trimmed().toString());
+    dropOuterEmptyLines(result.lines);
+    return result;
+}
+
+QString textToHtml(QStringView text)
+{
+    QString html;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i <= text.size(); ++i) {
+        if (i < text.size() && text[i] != u'\r' && text[i] != u'\n')
+            continue;
+        if (start > 0)
+            html += u"<br>";
+        appendEscaped(html, text.sliced(start, i - start));
+        if (i + 1 < text.size() && text[i] == u'\r' && text[i + 1] == u'\n')
+            ++i;
+        start = i + 1;
+    }
+    return html;
+}

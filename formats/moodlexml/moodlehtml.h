@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+
+// Moodle keeps question and answer texts as HTML; Quorvex keeps plain lines.
+
+struct HtmlText
+{
+    QStringList lines;        // without leading or trailing empty lines
+    QStringList imageSources; // the src of every <img>, in order
+};
+
+// Tags removed, <br> and block ends made line breaks, runs of white space made one space and
+// entities decoded (a no-break space becomes a plain one), as a browser would show the text.
+HtmlText htmlToText(QStringView html);
+
+// A plain text's lines, trimmed, in the same form.
+HtmlText plainToText(QStringView text);
+
+// The reverse for one text with CR LF, CR or LF line breaks: escaped, lines joined by <br>,
+// and the spaces a browser would fold kept as no-break spaces, so htmlToText gives the text
+// back.
+QString textToHtml(QStringView text);

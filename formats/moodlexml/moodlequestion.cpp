@@ -1,0 +1,226 @@
+#include "formats/moodlexml/moodlequestion.h"
+
+#include "formats/moodlexml/moodlehtml.h"
+#include "model/answerkey.h"
+#include "model/test.h"
+
+#include <QBuffer>
+#include <QHash>
+#include <QImageReader>
+#include <QRegularExpression>
+
+#include <cmath>
+
+namespace {
+
+struct Choice
+{
+    QString text;
+    bool correct = false;
+};
+
+// Moodle's plain and Markdown texts are shown as written; every other format is HTML.
+HtmlText readable(const MoodleText &text)
+{
+    const QString format = text.format.toLower();
+    if (format != u"plain_text" && format != u"markdown")
+        return htmlToText(text.text);
+    return plainToText(text.text);
+}
+
+QString answersWord(qsizetype n)
+{
+    if (n % 10 == 1 && n % 100 != 11)
+        return QStringLiteral("%1 ответ").arg(n);
+    if (n % 10 >= 2 && n % 10 <= 4 && (n % 100 < 12 || n % 100 > 14))
+        return QStringLiteral("%1 ответа").arg(n);
+    return QStringLiteral("%1 ответов").arg(n);
+}
+
+QString typeReason(const QString &type)
+{
+    static const QHash<QString, QString> names{
+        {u"shortanswer"_qs, u"Короткий ответ"_qs},
+        {u"essay"_qs, u"Эссе"_qs},
+        {u"matching"_qs, u"На соответствие"_qs},
+        {u"randomsamatch"_qs, u"Случайный вопрос на соответствие"_qs},
+        {u"numerical"_qs, u"Числовой ответ"_qs},
+        {u"calculated"_qs, u"Вычисляемый"_qs},
+        {u"calculatedmulti"_qs, u"Вычисляемый множественный выбор"_qs},
+        {u"calculatedsimple"_qs, u"Простой вычисляемый"_qs},
+        {u"multianswer"_qs, u"Вложенные ответы"_qs},
+        {u"description"_qs, u"Описание"_qs},
+        {u"ddwtos"_qs, u"Перетаскивание в текст"_qs},
+        {u"gapselect"_qs, u"Выбор пропущенных слов"_qs},
+    };
+    const auto name = names.constFind(type);
+    if (name == names.constEnd())
+        return QStringLiteral("вопрос типа «%1» — не вопрос с выбором ответа").arg(type);
+    return QStringLiteral("вопрос типа «%1» (%2) — не вопрос с выбором ответа").arg(*name, type);
+}
+
+// A true/false question's answers are called "true" and "false" whatever the interface language.
+std::optional<std::vector<Choice>> trueFalseChoices(const std::vector<Choice> &answers)
+{
+    const auto find = [&](QStringView word) {
+        return std::find_if(answers.begin(), answers.end(), [&](const Choice &answer) {
+            return answer.text.compare(word, Qt::CaseInsensitive) == 0;
+        });
+    };
+    const auto isTrue = find(u"true");
+    const auto isFalse = find(u"false");
+    if (isTrue == answers.end() || isFalse == answers.end())
+        return std::nullopt;
+    return std::vector<Choice>{{u"Верно"_qs, isTrue->correct}, {u"Неверно"_qs, isFalse->correct}};
+}
+
+std::optional<QImage> decodePicture(const QByteArray &data)
+{
+    QBuffer buffer;
+    buffer.setData(data);
+    QImageReader reader(&buffer);
+    static const QByteArrayList formats{"png", "jpeg", "gif", "bmp"};
+    if (!formats.contains(reader.format()))
+        return std::nullopt;
+    QImage image = reader.read();
+    if (image.isNull())
+        return std::nullopt;
+    return image;
+}
+
+// Pictures in the files first, then pictures written into the text itself as data addresses.
+std::vector<QByteArray> pictureCandidates(const MoodleQuestion &raw, const QStringList &sources)
+{
+    std::vector<QByteArray> candidates = raw.pictureFiles;
+    static const QRegularExpression dataAddress(u"^data:image/[a-z+.-]+;base64,"_qs,
+                                                QRegularExpression::CaseInsensitiveOption);
+    for (const QString &source : sources) {
+        const QRegularExpressionMatch match = dataAddress.match(source);
+        if (match.hasMatch())
+            candidates.push_back(
+                QByteArray::fromBase64(source.sliced(match.capturedEnd()).toLatin1()));
+    }
+    return candidates;
+}
+
+QImage takePicture(const MoodleQuestion &raw, const QStringList &sources, QStringList &notes)
+{
+    const QString where = QStringLiteral("Вопрос на строке %1: ").arg(raw.line);
+    const std::vector<QByteArray> candidates = pictureCandidates(raw, sources);
+    if (candidates.empty()) {
+        if (!sources.isEmpty())
+            notes.append(where + u"картинки, на которую ссылается текст, нет в файле; вопрос "
+                                 "взят без неё"_qs);
+        return {};
+    }
+    if (candidates.size() > 1)
+        notes.append(where + u"картинок несколько, взята первая из читаемых"_qs);
+    for (const QByteArray &candidate : candidates) {
+        if (std::optional<QImage> picture = decodePicture(candidate))
+            return *picture;
+    }
+    notes.append(where + u"картинку не удалось прочитать (нужен PNG, JPEG, GIF или BMP); вопрос "
+                         "взят без неё"_qs);
+    return {};
+}
+
+std::optional<qint32> takeSeconds(const MoodleQuestion &raw, QStringList &notes)
+{
+    static const QRegularExpression tag(u"^quorvex-seconds-(\\d{1,9})$"_qs,
+                                        QRegularExpression::CaseInsensitiveOption);
+    for (const QString &text : raw.tags) {
+        const QRegularExpressionMatch match = tag.match(text.trimmed());
+        if (!match.hasMatch())
+            continue;
+        const qint32 seconds = match.captured(1).toInt();
+        if (seconds >= 1 && seconds <= MaxTime)
+            return seconds;
+        notes.append(QStringLiteral("Вопрос на строке %1: время %2 с вне пределов от 1 до %3, "
+                                    "взято время по умолчанию")
+                         .arg(raw.line)
+                         .arg(seconds)
+                         .arg(MaxTime));
+        return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+void noteOnce(ImportResult &result, const QString &note)
+{
+    if (!result.notes.contains(note))
+        result.notes.append(note);
+}
+
+} // namespace
+
+void takeMoodleQuestion(const MoodleQuestion &raw, ImportResult &result)
+{
+    const auto refuse = [&](const QString &reason) {
+        result.problems.push_back({raw.line, reason});
+    };
+    const bool trueFalse = raw.type == u"truefalse";
+    if (!trueFalse && raw.type != u"multichoice" && raw.type != u"multichoiceset")
+        return refuse(typeReason(raw.type));
+
+    std::vector<Choice> choices;
+    bool blanksDropped = false;
+    bool answerPictures = false;
+    for (std::size_t k = 0; k < raw.answers.size(); ++k) {
+        const MoodleAnswer &answer = raw.answers[k];
+        bool number = false;
+        const double fraction = answer.fraction.trimmed().toDouble(&number);
+        if (!number || !std::isfinite(fraction))
+            return refuse(
+                QStringLiteral("доля ответа %1 «%2» — не число").arg(k + 1).arg(answer.fraction));
+        answerPictures = answerPictures || answer.hasPictures;
+        const QString text = readable(answer.text).lines.join(u' ');
+        if (text.isEmpty())
+            blanksDropped = true;
+        else
+            choices.push_back({text, fraction > 0});
+    }
+    if (trueFalse) {
+        std::optional<std::vector<Choice>> both = trueFalseChoices(choices);
+        if (!both)
+            return refuse(u"в вопросе «Верно/Неверно» нет ответов true и false"_qs);
+        choices = std::move(*both);
+        blanksDropped = false;
+    }
+    if (qsizetype(choices.size()) > MaxAnswers)
+        return refuse(QStringLiteral("в вопросе %1, а в тесте их может быть не больше %2")
+                          .arg(answersWord(qsizetype(choices.size())))
+                          .arg(MaxAnswers));
+    if (qsizetype(choices.size()) < MinAnswerCount)
+        return refuse(QStringLiteral("в вопросе %1, а нужно не меньше %2")
+                          .arg(answersWord(qsizetype(choices.size())))
+                          .arg(MinAnswerCount));
+    if (std::none_of(choices.begin(), choices.end(), [](const Choice &c) { return c.correct; }))
+        return refuse(u"ни один ответ не верен: нет ответа с положительной долей"_qs);
+
+    const HtmlText text = readable(raw.text);
+    ImportedQuestion taken;
+    taken.line = raw.line;
+    TQuestion &q = taken.question;
+    q.Index = qint32(result.questions.size()) + 1;
+    q.ACount = qint32(choices.size());
+    q.QText = text.lines.join(u"\r\n"_qs);
+    std::array<bool, MaxAnswers> marks{};
+    for (std::size_t k = 0; k < choices.size(); ++k) {
+        q.Answers[k] = choices[k].text;
+        marks[k] = choices[k].correct;
+    }
+    q.ARight = buildAnswerKey(marks, q.ACount);
+    taken.picture = takePicture(raw, text.imageSources, result.notes);
+    q.HasImage = !taken.picture.isNull();
+    taken.seconds = takeSeconds(raw, result.notes);
+    if (taken.seconds)
+        q.Time = *taken.seconds;
+    const QString where = QStringLiteral("Вопрос на строке %1: ").arg(raw.line);
+    if (blanksDropped)
+        result.notes.append(where + u"пустые ответы пропущены"_qs);
+    if (answerPictures)
+        result.notes.append(where + u"картинки в ответах не переносятся"_qs);
+    if (raw.hasFeedback)
+        noteOnce(result, u"Отзывы к вопросам и ответам в тест не переносятся и пропущены"_qs);
+    result.questions.push_back(std::move(taken));
+}

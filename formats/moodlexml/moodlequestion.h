@@ -1,0 +1,39 @@
+#pragma once
+
+#include "formats/common/importresult.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+// One <question> as the file holds it, before deciding whether Quorvex can take it.
+
+struct MoodleText
+{
+    QString format; // "html" unless the element says otherwise
+    QString text;
+};
+
+struct MoodleAnswer
+{
+    QString fraction; // the attribute as written; a missing one is "0"
+    MoodleText text;
+    bool hasPictures = false;
+};
+
+struct MoodleQuestion
+{
+    QString type;
+    qint64 line = 0;
+    MoodleText text;
+    std::vector<QByteArray> pictureFiles; // decoded base64 of <file> and the older <image_base64>
+    std::vector<MoodleAnswer> answers;
+    QStringList tags;
+    bool hasFeedback = false;
+};
+
+// Adds the question to result.questions, or says in result.problems why it is not taken;
+// what is taken with a change goes to result.notes.
+void takeMoodleQuestion(const MoodleQuestion &raw, ImportResult &result);

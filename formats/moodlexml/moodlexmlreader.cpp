@@ -1,0 +1,180 @@
+#include "formats/moodlexml/moodlexmlreader.h"
+
+#include "formats/moodlexml/moodlequestion.h"
+#include "model/apperror.h"
+
+#include <QXmlStreamReader>
+
+namespace {
+
+bool isFeedback(QStringView element)
+{
+    return element == u"generalfeedback" || element == u"correctfeedback" ||
+           element == u"partiallycorrectfeedback" || element == u"incorrectfeedback" ||
+           element == u"hint";
+}
+
+class QuizReader
+{
+public:
+    QuizReader(QByteArrayView bytes, const QString &fileName)
+        : m_xml(QByteArray(bytes.data(), bytes.size())), m_fileName(fileName)
+    {
+    }
+
+    ImportResult read()
+    {
+        findQuiz();
+        while (m_xml.readNextStartElement()) {
+            if (m_xml.name() != u"question") {
+                m_xml.skipCurrentElement();
+                continue;
+            }
+            const MoodleQuestion question = readQuestion();
+            if (m_xml.hasError()) {
+                reportBrokenRest(question.line);
+                return std::move(m_result);
+            }
+            if (question.type != u"category")
+                takeMoodleQuestion(question, m_result);
+        }
+        if (m_xml.hasError())
+            reportBrokenRest(m_xml.lineNumber());
+        return std::move(m_result);
+    }
+
+private:
+    // Everything before <quiz> decides whether this is a Moodle file at all.
+    void findQuiz()
+    {
+        while (!m_xml.atEnd()) {
+            const QXmlStreamReader::TokenType token = m_xml.readNext();
+            if (token == QXmlStreamReader::DTD && !m_xml.entityDeclarations().isEmpty())
+                throw AppError(QStringLiteral("Файл «%1» объявляет свои сущности XML (строка %2). "
+                                              "Такие файлы не читаются: раскрытие сущностей "
+                                              "может занять всю память")
+                                   .arg(m_fileName)
+                                   .arg(m_xml.lineNumber()));
+            if (token == QXmlStreamReader::StartElement)
+                break;
+        }
+        if (m_xml.hasError())
+            throw AppError(QStringLiteral("Файл «%1» не читается как XML: разметка нарушена в "
+                                          "строке %2")
+                               .arg(m_fileName)
+                               .arg(m_xml.lineNumber()));
+        if (m_xml.name() != u"quiz")
+            throw AppError(QStringLiteral("Файл «%1» — не Moodle XML: в строке %2 начинается "
+                                          "<%3>, а не <quiz>")
+                               .arg(m_fileName)
+                               .arg(m_xml.lineNumber())
+                               .arg(m_xml.name()));
+    }
+
+    void reportBrokenRest(qint64 fromLine)
+    {
+        m_result.problems.push_back(
+            {fromLine, QStringLiteral("разметка XML нарушена в строке %1; отсюда до конца файл "
+                                      "не прочитан")
+                           .arg(m_xml.lineNumber())});
+    }
+
+    MoodleQuestion readQuestion()
+    {
+        MoodleQuestion q;
+        q.type = m_xml.attributes().value(QLatin1StringView("type")).toString();
+        q.line = m_xml.lineNumber();
+        while (m_xml.readNextStartElement()) {
+            const QStringView element = m_xml.name();
+            if (element == u"category") {
+                const QString path = readChildText().trimmed();
+                if (m_result.category.isEmpty())
+                    m_result.category = path;
+            } else if (element == u"questiontext") {
+                q.text = readTextHolder(&q.pictureFiles, nullptr);
+            } else if (element == u"image_base64") {
+                q.pictureFiles.push_back(decodeBase64(m_xml.readElementText()));
+            } else if (element == u"answer") {
+                q.answers.push_back(readAnswer(q.hasFeedback));
+            } else if (element == u"tags") {
+                while (m_xml.readNextStartElement()) {
+                    if (m_xml.name() == u"tag")
+                        q.tags.append(readChildText());
+                    else
+                        m_xml.skipCurrentElement();
+                }
+            } else if (isFeedback(element)) {
+                q.hasFeedback = !readChildText().trimmed().isEmpty() || q.hasFeedback;
+            } else {
+                m_xml.skipCurrentElement();
+            }
+        }
+        return q;
+    }
+
+    MoodleAnswer readAnswer(bool &hasFeedback)
+    {
+        MoodleAnswer answer;
+        const QXmlStreamAttributes attributes = m_xml.attributes();
+        answer.fraction = attributes.hasAttribute(QLatin1StringView("fraction"))
+                              ? attributes.value(QLatin1StringView("fraction")).toString()
+                              : QStringLiteral("0");
+        std::vector<QByteArray> pictures;
+        answer.text = readTextHolder(&pictures, &hasFeedback);
+        answer.hasPictures = !pictures.empty();
+        return answer;
+    }
+
+    // An element holding <text>, perhaps <file> elements and, in answers, <feedback>.
+    MoodleText readTextHolder(std::vector<QByteArray> *files, bool *hasFeedback)
+    {
+        MoodleText text;
+        const QXmlStreamAttributes attributes = m_xml.attributes();
+        text.format = attributes.hasAttribute(QLatin1StringView("format"))
+                          ? attributes.value(QLatin1StringView("format")).toString()
+                          : QStringLiteral("html");
+        while (m_xml.readNextStartElement()) {
+            const QStringView element = m_xml.name();
+            if (element == u"text") {
+                text.text = m_xml.readElementText(QXmlStreamReader::IncludeChildElements);
+            } else if (element == u"file" &&
+                       m_xml.attributes().value(QLatin1StringView("encoding")) == u"base64") {
+                files->push_back(decodeBase64(m_xml.readElementText()));
+            } else if (element == u"feedback" && hasFeedback) {
+                *hasFeedback = !readChildText().trimmed().isEmpty() || *hasFeedback;
+            } else {
+                m_xml.skipCurrentElement();
+            }
+        }
+        return text;
+    }
+
+    // The <text> inside the current element; nothing deeper is read, so nesting costs no stack.
+    QString readChildText()
+    {
+        QString text;
+        while (m_xml.readNextStartElement()) {
+            if (m_xml.name() == u"text")
+                text = m_xml.readElementText(QXmlStreamReader::IncludeChildElements);
+            else
+                m_xml.skipCurrentElement();
+        }
+        return text;
+    }
+
+    static QByteArray decodeBase64(const QString &text)
+    {
+        return QByteArray::fromBase64(text.toLatin1());
+    }
+
+    QXmlStreamReader m_xml;
+    QString m_fileName;
+    ImportResult m_result;
+};
+
+} // namespace
+
+ImportResult readMoodleXml(QByteArrayView bytes, const QString &fileName)
+{
+    return QuizReader(bytes, fileName).read();
+}

@@ -13,7 +13,7 @@ qsizetype findUnescaped(QStringView text, QStringView c, qsizetype from)
             ++i;
             continue;
         }
-        if (text.sliced(i).startsWith(c))
+        if (text[i] == c.front() && text.sliced(i).startsWith(c))
             return i;
     }
     return -1;

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "check/problem.h"
+#include "model/test.h"
+
+#include <vector>
+
+// The problems of the test as the author would edit it now: its question table once built, or
+// else the table that "Редактирование вопросов" would build, made on a copy so nothing changes.
+std::vector<Problem> problemsAsEdited(const TTest &test);

@@ -5,8 +5,10 @@
 #include "testfile/writer.h"
 #include "tests/support/testbuilders.h"
 #include "ui/Props/tfrmprops.h"
+#include "ui/Question/problemmarks.h"
 #include "ui/common/look.h"
 
+#include <QListWidget>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -64,6 +66,25 @@ private slots:
             QTest::mouseClick(next, Qt::LeftButton);
         }
         QVERIFY(session.prompts.messages.isEmpty());
+    }
+
+    // What the list's problem marks add to each store: the stored question's text changes, so
+    // its sameness with the 199 others like it is looked at again, the slowest case.
+    void problemMarksAfterEachStore()
+    {
+        TTest test = largestTest(m_path);
+        QListWidget list;
+        for (qint32 n = 1; n <= MaxQuestionCount; ++n)
+            list.addItem(questionCaption(n));
+        ProblemMarks marks(test, list);
+        marks.questionChanged(1);
+        qint32 n = 0;
+        QBENCHMARK {
+            n = n % MaxQuestionCount + 1;
+            test.question(n).QText += u'ж';
+            marks.questionChanged(n);
+        }
+        QVERIFY(!list.item(0)->toolTip().isEmpty());
     }
 };
 

@@ -17,6 +17,8 @@ public:
     void showPlainMessage(const QString &text, const QString &) override { messages.append(text); }
     std::optional<QString> chooseTestFile(const QString &) override { return std::nullopt; }
     std::optional<QString> choosePicture() override { return std::nullopt; }
+    std::optional<QString> chooseTestFileToOpen(const QString &) override { return std::nullopt; }
+    void showAbout() override {}
 };
 
 // The real editor, shown without a modal loop of its own, so a measurement can go on past it.
@@ -32,6 +34,7 @@ public:
         m_editor.show();
         QCoreApplication::processEvents();
     }
+    void showModalAt(qint32) override { showModal(); }
 
 private:
     TfrmQuestion &m_editor;

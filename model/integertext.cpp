@@ -2,6 +2,8 @@
 
 #include "model/apperror.h"
 
+#include <QRegularExpression>
+
 #include <optional>
 
 namespace {
@@ -67,4 +69,39 @@ qint32 parseInteger(const QString &text)
 std::optional<qint32> tryParseInteger(const QString &text)
 {
     return convert(text);
+}
+
+namespace {
+
+// Adds one to, or takes one from, a run of decimal digits, as on paper.
+QString stepDigits(QString digits, int step)
+{
+    const QChar carryFrom = step > 0 ? u'9' : u'0';
+    const QChar carryTo = step > 0 ? u'0' : u'9';
+    qsizetype i = digits.size() - 1;
+    while (i >= 0 && digits[i] == carryFrom)
+        digits[i--] = carryTo;
+    if (i < 0)
+        digits.prepend(u'1'); // only an increment carries out of the top digit
+    else
+        digits[i] = QChar(digits[i].unicode() + step);
+    const qsizetype firstNonZero = digits.indexOf(QRegularExpression(QStringLiteral("[^0]")));
+    return firstNonZero < 0 ? QStringLiteral("0") : digits.mid(firstNonZero);
+}
+
+} // namespace
+
+QString successorText(const QString &text)
+{
+    if (const std::optional<qint32> value = tryParseInteger(text))
+        return QString::number(qint64(*value) + 1);
+    static const QRegularExpression wholeNumber(QStringLiteral("^([+-]?)0*([0-9]+)$"));
+    const QRegularExpressionMatch match = wholeNumber.match(text);
+    if (!match.hasMatch())
+        return QStringLiteral("1");
+    const QString magnitude = match.captured(2);
+    if (match.captured(1) != u"-" || magnitude == u"0")
+        return stepDigits(magnitude, +1);
+    const QString smaller = stepDigits(magnitude, -1);
+    return smaller == u"0" ? smaller : u'-' + smaller;
 }

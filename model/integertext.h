@@ -12,3 +12,8 @@ qint32 parseInteger(const QString &text);
 
 // The same conversion, answering nothing where parseInteger would fail.
 std::optional<qint32> tryParseInteger(const QString &text);
+
+// The number in text plus one, in its shortest decimal form: any text parseInteger reads, and
+// beyond 32 bits any run of decimal digits, exactly. A text that is no number (empty, a lone
+// sign) counts as 0, giving "1".
+QString successorText(const QString &text);

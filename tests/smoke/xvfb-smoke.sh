@@ -20,6 +20,11 @@ wait_for_window() {
     return 1
 }
 
+press() { # window keys: the window gets the focus first, as a window manager would give it
+    xdotool windowfocus --sync "$1" 2>/dev/null || xdotool windowfocus "$1"
+    xdotool key "$2"
+}
+
 click_at() { # window x y
     xdotool mousemove --window "$1" "$2" "$3" click 1
 }
@@ -37,15 +42,15 @@ trap 'kill $pid 2>/dev/null || true' EXIT
 
 props=$(wait_for_window "Quorvex")
 shoot "$props" props
-click_at "$props" 432 410 # "Редактирование вопросов"
+press "$props" ctrl+e # "Редактирование вопросов"
 editor=$(wait_for_window "Редактирование вопросов")
 shoot "$editor" question
-click_at "$editor" 526 427 # "Готово"
+press "$editor" ctrl+w # "Готово"
 for _ in $(seq 50); do
     xdotool search --onlyvisible --name "^Редактирование вопросов\$" >/dev/null 2>&1 || break
     sleep 0.1
 done
-click_at "$props" 75 410 # "Закрыть"
+press "$props" ctrl+q # "Закрыть"
 
 for _ in $(seq 100); do
     if ! kill -0 "$pid" 2>/dev/null; then

@@ -17,7 +17,9 @@ public:
     // A null string stands for the author cancelling the dialog.
     std::deque<QString> testFileAnswers;
     std::deque<QString> pictureAnswers;
+    std::deque<QString> openTestAnswers;
     int testFileDialogs = 0;
+    int aboutBoxes = 0;
 
     void showError(const QString &text, const QString &cause) override
     {
@@ -37,6 +39,12 @@ public:
     }
 
     std::optional<QString> choosePicture() override { return next(pictureAnswers); }
+    std::optional<QString> chooseTestFileToOpen(const QString &) override
+    {
+        ++testFileDialogs;
+        return next(openTestAnswers);
+    }
+    void showAbout() override { ++aboutBoxes; }
 
 private:
     static std::optional<QString> next(std::deque<QString> &answers)

@@ -3,6 +3,7 @@
 #include "testfile/ansitext.h"
 #include "testfile/scrambler.h"
 #include "testfile/textlines.h"
+#include "tests/support/program.h"
 #include "tests/support/recordingprompts.h"
 #include "tests/support/uifixtures.h"
 #include "ui/Props/tfrmprops.h"
@@ -20,60 +21,6 @@
 #include <QToolButton>
 
 #include <functional>
-
-namespace {
-
-// The pair of windows and the test they share, as start-up makes them.
-struct Program
-{
-    TTest test;
-    RecordingPrompts prompts;
-    TfrmQuestion editor{test, prompts};
-    TfrmProps props{test, prompts, editor};
-
-    template <typename Widget> Widget *at(const QWidget &window, const char *name)
-    {
-        return control<Widget>(window, name);
-    }
-    QLineEdit *field(const char *name) { return at<QLineEdit>(props, name); }
-    IntSpinEdit *propsSpin(const char *name) { return at<IntSpinEdit>(props, name); }
-    IntSpinEdit *editorSpin(const char *name) { return at<IntSpinEdit>(editor, name); }
-    QLineEdit *answer(int k)
-    {
-        return at<QLineEdit>(editor, QStringLiteral("ed%1").arg(k).toLatin1());
-    }
-    QCheckBox *mark(int k)
-    {
-        return at<QCheckBox>(editor, QStringLiteral("cb%1").arg(k).toLatin1());
-    }
-    QPlainTextEdit *questionText() { return at<QPlainTextEdit>(editor, "meQText"); }
-    void clickIn(const QWidget &window, const char *name)
-    {
-        QTest::mouseClick(at<QPushButton>(window, name), Qt::LeftButton);
-    }
-
-    void choosePath(const QString &path)
-    {
-        prompts.testFileAnswers.push_back(path);
-        QTest::mouseClick(at<ButtonEdit>(props, "cePath")->button(), Qt::LeftButton);
-    }
-
-    // Presses "Редактирование вопросов" and works in the modal editor until it closes.
-    void editQuestions(const std::function<void()> &work)
-    {
-        bool ran = false;
-        QTimer::singleShot(0, &editor, [&] {
-            ran = true;
-            work();
-            if (editor.isVisible()) // a failed check must not leave the run hanging
-                editor.reject();
-        });
-        clickIn(props, "sbNext");
-        QVERIFY(ran);
-    }
-};
-
-} // namespace
 
 class AuthoringTest : public QObject
 {

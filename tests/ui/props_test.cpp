@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -25,6 +26,7 @@ public:
     QStringList entries;
     int shown = 0;
     qint32 currentQWhenShown = 0;
+    qint32 shownAt = 0;
     const TTest *test = nullptr;
 
     void clearQuestionList() override { entries.clear(); }
@@ -33,6 +35,11 @@ public:
     {
         ++shown;
         currentQWhenShown = test->CurrentQ;
+    }
+    void showModalAt(qint32 n) override
+    {
+        showModal();
+        shownAt = n;
     }
 };
 
@@ -89,7 +96,9 @@ private slots:
     void startsWithTheDefaultHeader()
     {
         QCOMPARE(m_window->windowTitle(), QStringLiteral("Quorvex"));
-        QCOMPARE(m_window->size(), QSize(506, 433));
+        QCOMPARE(get<QFrame>("pnlProps")->size(), QSize(506, 433));
+        QCOMPARE(get<QFrame>("pnlProps")->y(), get<QMenuBar>("menuBar")->height());
+        QCOMPARE(m_window->size(), QSize(506, 433 + get<QMenuBar>("menuBar")->height()));
         QCOMPARE(text("edName"), QStringLiteral("Новый тест"));
         QCOMPARE(spin("seQCount")->text(), QStringLiteral("10"));
         QCOMPARE(text("edMax5"), QStringLiteral("10"));
@@ -228,6 +237,17 @@ private slots:
             QCOMPARE(text("edName"), QStringLiteral("N"));
     }
 
+    // The top of grade 5 is computed, like the lower bounds, and looks and behaves like them.
+    void computedBoundsAreDisabledReadOnlyEdits()
+    {
+        for (const char *name : {"ed2", "ed3", "ed4", "ed5", "edMax5"}) {
+            QVERIFY2(!get<QLineEdit>(name)->isEnabled(), name);
+            QVERIFY2(get<QLineEdit>(name)->isReadOnly(), name);
+        }
+        QTest::keyClicks(get<QLineEdit>("edMax5"), QStringLiteral("7"));
+        QCOMPARE(text("edMax5"), QStringLiteral("10"));
+    }
+
     void gradingRowsFollowTheBounds_data()
     {
         QTest::addColumn<QString>("typed");
@@ -244,8 +264,12 @@ private slots:
                                  << "2147483648";
         QTest::newRow("smallest") << "-2147483648"
                                   << "-2147483647";
-        QTest::newRow("beyond 32 bits") << "99999999999"
-                                        << "1";
+        QTest::newRow("beyond 32 bits") << "9999999999"
+                                        << "10000000000";
+        QTest::newRow("beyond 64 bits") << "-99999999999999999999"
+                                        << "-99999999999999999998";
+        QTest::newRow("leading zeros") << "0099"
+                                       << "100";
     }
 
     void gradingRowsFollowTheBounds()

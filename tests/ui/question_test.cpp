@@ -1,4 +1,5 @@
 #include "model/test.h"
+#include "tests/support/bitmaps.h"
 #include "tests/support/recordingprompts.h"
 #include "tests/support/uifixtures.h"
 #include "ui/Question/checklistbox.h"
@@ -16,7 +17,10 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QSplitter>
+#include <QStyle>
+#include <QStyleOptionViewItem>
 #include <QTemporaryDir>
 
 namespace {
@@ -311,7 +315,7 @@ private slots:
     {
         open(2);
         auto *splitter = get<QSplitter>("Splitter");
-        QCOMPARE(splitter->sizes().first(), 93);
+        QVERIFY(splitter->sizes().first() >= 93);
         splitter->setSizes({40, 664});
         const int narrow = splitter->sizes().first();
         QVERIFY(narrow > 30);
@@ -321,6 +325,31 @@ private slots:
         QVERIFY(splitter->sizes().first() > 0);
         emit splitter->splitterMoved(splitter->sizes().first(), 1);
         QCOMPARE(splitter->sizes().first(), 0);
+    }
+
+    // At its default width the list shows the last entry of the largest test whole.
+    void longestEntryShowsWholeAtTheDefaultWidth()
+    {
+        open(MaxQuestionCount);
+        QListWidgetItem *last = list()->item(MaxQuestionCount - 1);
+        QCOMPARE(last->text(), QStringLiteral("Вопрос 200"));
+        list()->scrollToItem(last);
+        QStyleOptionViewItem option;
+        option.initFrom(list()->viewport());
+        option.rect = list()->visualItemRect(last);
+        option.features =
+            QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDisplay;
+        option.text = last->text();
+        option.font = list()->font();
+        const QRect textRect =
+            list()->style()->subElementRect(QStyle::SE_ItemViewItemText, &option, list());
+        QVERIFY(list()->verticalScrollBar()->isVisible());
+        // The item view leaves a margin either side of the text before it elides it.
+        const int margins =
+            2 * (list()->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list()) + 1);
+        QVERIFY2(QFontMetrics(list()->font()).horizontalAdvance(last->text()) + margins <=
+                     textRect.width(),
+                 qPrintable(QStringLiteral("text room %1 px").arg(textRect.width())));
     }
 
     void resizingKeepsTheDockedLayout()
@@ -349,6 +378,26 @@ private slots:
             QVERIFY2(captionFits(button), qPrintable(button->text()));
             QVERIFY(!button->accessibleName().isEmpty() || !button->text().isEmpty());
         }
+    }
+
+    // Qt alone refuses sound pictures past 128 MiB decoded; the author's picture is taken, and one
+    // truly too large is named as such, never as a broken file.
+    void largeBitmapIsImportedAndTooLargeOneIsNamed()
+    {
+        open(1);
+        const QString large = m_dir.filePath(QStringLiteral("large.bmp"));
+        const QString huge = m_dir.filePath(QStringLiteral("huge.bmp"));
+        QVERIFY(writeTrueColourBitmap(large, 6000, 6000));
+        QVERIFY(writeTrueColourBitmap(huge, 20000, 20000, false));
+        get<QCheckBox>("cbImage")->setChecked(true);
+        m_prompts.pictureAnswers = {large, huge};
+        click("sbImportImage");
+        QVERIFY(m_prompts.errors.isEmpty());
+        QCOMPARE(image()->picture().size(), QSize(6000, 6000));
+        click("sbImportImage");
+        QCOMPARE(m_prompts.errors,
+                 QStringList{QStringLiteral("Рисунок слишком велик: 20000 × 20000 точек.")});
+        QCOMPARE(image()->picture().size(), QSize(6000, 6000));
     }
 
     void importedPictureShowsAtOnceAndIsWrittenOnMovingOn()

@@ -11,6 +11,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QToolButton>
@@ -47,9 +48,13 @@ IntSpinEdit *boundBox(QWidget *parent, const char *name, qint32 value, const QRe
 
 void TfrmProps::createControls()
 {
+    // The panel keeps its own size under the menu bar, so every control stands where it always has.
+    const int menuHeight = m_menuBar->sizeHint().height();
+    m_menuBar->setGeometry(0, 0, 506, menuHeight);
+    setFixedSize(506, 433 + menuHeight);
     auto *panel = new QFrame(this);
     panel->setObjectName(QStringLiteral("pnlProps"));
-    panel->setGeometry(rect());
+    panel->setGeometry(0, menuHeight, 506, 433);
     const QFont labels = Look::labelFont();
 
     lblQInfo =
@@ -134,10 +139,10 @@ void TfrmProps::createGradingRows()
             this->*row.upper =
                 boundBox(group, row.upperName, row.upperValue, {95, top, 41, 22}, upperName);
         } else {
-            // The top of grade 5 is the question count: shown, and not in the tab order.
+            // The top of grade 5 is the question count: computed and shown like the lower bounds.
             edMax5 = shownBound(group, row.upperName, QStringLiteral("10"), {95, top, 41, 21},
                                 upperName);
-            edMax5->setFocusPolicy(Qt::ClickFocus);
+            edMax5->setEnabled(false);
         }
         this->*row.name =
             edit(group, row.gradeName, QString::fromUtf8(row.gradeText), {159, top, 326, 21},

@@ -7,27 +7,35 @@
 #include "model/test.h"
 #include "testfile/paths.h"
 #include "testfile/reader.h"
+#include "ui/Check/problemsasedited.h"
+#include "ui/Props/gradingmarks.h"
 #include "ui/common/buttonedit.h"
 #include "ui/common/guarded.h"
 #include "ui/common/intspinedit.h"
 #include "ui/common/look.h"
 #include "ui/common/prompts.h"
 #include "ui/common/questioneditor.h"
+#include "ui/common/shortcuts.h"
 
+#include <QAction>
 #include <QCheckBox>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QLineEdit>
+#include <QMenuBar>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QToolButton>
 
 namespace {
 
-// A grade's lower bound follows the upper bound of the grade below it; a text that is no number
-// counts as 0, and 64 bits keep it exact at the 32-bit extremes.
+// A grade's lower bound follows the upper bound of the grade below it, exactly as typed, however
+// large; a text that is no number counts as 0.
 void followBound(IntSpinEdit *upper, QLineEdit *nextLower)
 {
-    QObject::connect(upper, &IntSpinEdit::textChanged, nextLower, [upper, nextLower] {
-        nextLower->setText(QString::number(qint64(upper->value()) + 1));
-    });
+    QObject::connect(upper, &IntSpinEdit::textChanged, nextLower,
+                     [nextLower](const QString &text) { nextLower->setText(successorText(text)); });
 }
 
 } // namespace
@@ -39,10 +47,12 @@ TfrmProps::TfrmProps(TTest &test, Prompts &prompts, QuestionEditor &editor, QWid
 {
     setObjectName(QStringLiteral("frmProps"));
     setWindowTitle(QStringLiteral("Quorvex"));
-    setFixedSize(506, 433);
+    createMenu();
     createControls();
     setTabOrder();
+    createShortcuts();
     connectHandlers();
+    setAcceptDrops(true);
     m_test.QuestionsReady = false;
     Look::centreOnDesktop(*this);
 }
@@ -53,6 +63,7 @@ void TfrmProps::connectHandlers()
     followBound(seMax3, ed4);
     followBound(seMax4, ed5);
     connect(seQCount, &IntSpinEdit::textChanged, edMax5, &QLineEdit::setText);
+    new GradingMarks({seMax2, seMax3, seMax4, seQCount}, {seMax2, seMax3, seMax4, edMax5}, this);
     connect(cePath, &ButtonEdit::buttonClicked, this,
             [this] { guarded(&TfrmProps::cePathButtonClick); });
     connect(sbNext, &QPushButton::clicked, this, [this] { guarded(&TfrmProps::PrepareQuestions); });
@@ -62,16 +73,68 @@ void TfrmProps::connectHandlers()
 
 void TfrmProps::guarded(void (TfrmProps::*action)())
 {
-    runGuarded(m_prompts, [this, action] { (this->*action)(); });
+    guarded([this, action] { (this->*action)(); });
+}
+
+void TfrmProps::guarded(const std::function<void()> &action)
+{
+    runGuarded(m_prompts, action);
+}
+
+void TfrmProps::createShortcuts()
+{
+    addButtonShortcuts(*this, sbNext, {QKeySequence(Qt::CTRL | Qt::Key_E)});
+    addButtonShortcuts(*this, sbSave, {QKeySequence(Qt::CTRL | Qt::Key_S)});
+    // "Закрыть" does what the menu's "Выход" does, and shares its key.
+    seCancel->setToolTip(withShortcutText(seCancel->text(), {QKeySequence(Qt::CTRL | Qt::Key_Q)}));
+    cePath->button()->setToolTip(
+        withShortcutText(QStringLiteral("Обзор"), {QKeySequence(Qt::ALT | Qt::Key_Down)}));
+}
+
+void TfrmProps::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (pathMayChange() && event->mimeData()->hasUrls() &&
+        event->mimeData()->urls().first().isLocalFile())
+        event->acceptProposedAction();
+}
+
+void TfrmProps::dropEvent(QDropEvent *event)
+{
+    event->acceptProposedAction();
+    openChosenFile(event->mimeData()->urls().first().toLocalFile());
 }
 
 void TfrmProps::cePathButtonClick()
 {
+    openFileNamed(m_prompts.chooseTestFile(cePath->text()));
+}
+
+void TfrmProps::openTestClick()
+{
+    if (pathMayChange())
+        openFileNamed(m_prompts.chooseTestFileToOpen(cePath->text()));
+}
+
+void TfrmProps::openChosenFile(const QString &path)
+{
+    if (pathMayChange())
+        guarded([this, path] { openFileNamed(path); });
+}
+
+// Every way of naming a test runs this one flow, so each keeps the same messages and rule.
+void TfrmProps::openFileNamed(const std::optional<QString> &name)
+{
     m_test.TestLoaded = false;
-    if (const auto name = m_prompts.chooseTestFile(cePath->text()))
+    if (name)
         cePath->setText(withTestExtension(*name));
     if (isExistingFile(cePath->text()))
         OpenTest(cePath->text());
+}
+
+// The path is chosen, and a test opened, only until the question table is built.
+bool TfrmProps::pathMayChange() const
+{
+    return !m_test.QuestionsReady;
 }
 
 void TfrmProps::OpenTest(const QString &path)
@@ -115,19 +178,36 @@ void TfrmProps::GatherProps()
 
 void TfrmProps::PrepareQuestions()
 {
+    buildQuestions();
+    m_test.CurrentQ = 1;
+    m_editor.showModal();
+}
+
+void TfrmProps::buildQuestions()
+{
     seQCount->bringIntoRange();
     GatherProps();
     if (!m_test.QuestionsReady) {
         m_test.QuestionsReady = true;
         seQCount->setEnabled(false);
         cePath->setEnabled(false);
+        actOpenTest->setEnabled(false);
         sbSave->show();
         m_editor.clearQuestionList();
         buildQuestionTable(m_test,
                            [this](const QString &text) { m_editor.appendQuestionEntry(text); });
     }
-    m_test.CurrentQ = 1;
-    m_editor.showModal();
+}
+
+void TfrmProps::checkTestClick()
+{
+    GatherProps();
+    const std::optional<qint32> chosen = m_showCheckReport(problemsAsEdited(m_test), this);
+    if (!chosen)
+        return;
+    buildQuestions();
+    m_test.CurrentQ = *chosen;
+    m_editor.showModalAt(*chosen);
 }
 
 void TfrmProps::SaveTest()

@@ -1,6 +1,11 @@
 #pragma once
 
+#include "ui/Check/checkreport.h"
+
 #include <QWidget>
+
+#include <functional>
+#include <optional>
 
 class ButtonEdit;
 class IntSpinEdit;
@@ -8,7 +13,9 @@ class Prompts;
 class QCheckBox;
 class QGroupBox;
 class QLabel;
+class QAction;
 class QLineEdit;
+class QMenuBar;
 class QPlainTextEdit;
 class QPushButton;
 class QuestionEditor;
@@ -29,14 +36,33 @@ public:
     void PrepareQuestions();
     void SaveTest();
 
+    // Opens the test at path as the browse button's flow opens a chosen name: a name given on the
+    // command line or dropped onto the window. Shows its own messages.
+    void openChosenFile(const QString &path);
+
+    // How "Проверить тест" shows its report; tests answer it in place of the modal window.
+    void setCheckReport(ShowCheckReport show) { m_showCheckReport = std::move(show); }
+
+protected:
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+
 private:
+    void createMenu();
     void createControls();
+    void createShortcuts();
     void createGradingRows();
     void setTabOrder();
     void connectHandlers();
 
     void cePathButtonClick();
+    void openTestClick();
+    void checkTestClick();
+    void buildQuestions();
+    void openFileNamed(const std::optional<QString> &name);
+    bool pathMayChange() const;
     void guarded(void (TfrmProps::*action)());
+    void guarded(const std::function<void()> &action);
 
     QString description() const;
     void setDescription(const QString &text);
@@ -44,6 +70,10 @@ private:
     TTest &m_test;
     Prompts &m_prompts;
     QuestionEditor &m_editor;
+
+    QMenuBar *m_menuBar = nullptr;
+    QAction *actOpenTest = nullptr;
+    ShowCheckReport m_showCheckReport = showCheckReport;
 
     QLabel *lblQInfo = nullptr;
     QLineEdit *edName = nullptr;

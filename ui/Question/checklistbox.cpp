@@ -1,6 +1,8 @@
 #include "ui/Question/checklistbox.h"
 
 #include <QMouseEvent>
+#include <QStyle>
+#include <QStyleOptionViewItem>
 
 CheckListBox::CheckListBox(QWidget *parent) : QListWidget(parent)
 {
@@ -27,4 +29,17 @@ void CheckListBox::tick(int row)
 {
     if (QListWidgetItem *entry = item(row))
         entry->setCheckState(Qt::Checked);
+}
+
+int CheckListBox::widthShowing(const QString &text)
+{
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    option.features |= QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDisplay;
+    option.text = text;
+    option.checkState = Qt::Checked;
+    const int entry =
+        style()->sizeFromContents(QStyle::CT_ItemViewItem, &option, QSize(), this).width();
+    return entry + style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this) +
+           2 * frameWidth();
 }

@@ -9,6 +9,7 @@ PictureView::PictureView(QWidget *parent) : QWidget(parent)
 void PictureView::setPicture(const QImage &picture)
 {
     m_picture = picture;
+    m_shown = QImage();
     update();
 }
 
@@ -21,8 +22,9 @@ void PictureView::paintEvent(QPaintEvent *)
 {
     if (m_picture.isNull())
         return;
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
     const QSize fitted = m_picture.size().scaled(size(), Qt::KeepAspectRatio);
-    painter.drawImage(QRect(QPoint(0, 0), fitted), m_picture);
+    if (m_shown.size() != fitted)
+        m_shown = m_picture.scaled(fitted, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    QPainter painter(this);
+    painter.drawImage(QPoint(0, 0), m_shown);
 }

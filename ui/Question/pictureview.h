@@ -22,4 +22,5 @@ protected:
 
 private:
     QImage m_picture;
+    QImage m_shown; // the picture at the size it is drawn, so a large one is scaled once
 };

@@ -67,7 +67,9 @@ void TfrmQuestion::createControls()
     Splitter->addWidget(pnlQ);
     Splitter->setStretchFactor(1, 1);
     Splitter->setCollapsible(1, false);
-    Splitter->setSizes({93, 608});
+    // Wide enough for the longest entry a test can have; the author may still drag it.
+    const int listWidth = std::max(93, lbQList->widthShowing(questionCaption(MaxQuestionCount)));
+    Splitter->setSizes({listWidth, 704 - 3 - listWidth});
     auto *window = new QHBoxLayout(this);
     window->setContentsMargins(0, 0, 0, 0);
     window->addWidget(Splitter);

@@ -10,8 +10,10 @@
 #include "ui/common/intspinedit.h"
 #include "ui/common/look.h"
 #include "ui/common/prompts.h"
+#include "ui/common/shortcuts.h"
 
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -54,7 +56,9 @@ TfrmQuestion::TfrmQuestion(TTest &test, Prompts &prompts, QWidget *parent)
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     setWindowModality(Qt::ApplicationModal);
     createControls();
+    m_marks.emplace(m_test, *lbQList);
     setTabOrder();
+    createShortcuts();
     connectHandlers();
     resize(704, 446);
 }
@@ -73,6 +77,24 @@ void TfrmQuestion::connectHandlers()
     for (QLineEdit *edit : AnswerEdits)
         connect(edit, &QLineEdit::textChanged, this, [this, edit] { answerEditChange(edit); });
     connect(Splitter, &QSplitter::splitterMoved, this, &TfrmQuestion::splitterMoved);
+}
+
+void TfrmQuestion::createShortcuts()
+{
+    addButtonShortcuts(*this, sbNext,
+                       {QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::Key_PageDown)});
+    addButtonShortcuts(*this, sbFinish, {QKeySequence(Qt::CTRL | Qt::Key_W)});
+    addButtonShortcuts(*this, sbImportImage, {QKeySequence(Qt::CTRL | Qt::Key_I)});
+}
+
+// Esc would reject the dialog and silently drop what was typed on the question shown.
+void TfrmQuestion::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void TfrmQuestion::guarded(const std::function<void()> &action)
@@ -112,6 +134,7 @@ void TfrmQuestion::SaveQ(qint32 n)
         q.Answers[k] = AnswerEdits[k]->text();
     storePicture(n, q);
     lbQList->tick(n - 1);
+    m_marks->questionChanged(n);
 }
 
 void TfrmQuestion::clearQuestionList()
@@ -122,11 +145,19 @@ void TfrmQuestion::clearQuestionList()
 void TfrmQuestion::appendQuestionEntry(const QString &text)
 {
     lbQList->appendEntry(text);
+    m_marks->questionChanged(qint32(lbQList->count()));
 }
 
 void TfrmQuestion::showModal()
 {
     exec();
+}
+
+void TfrmQuestion::showModalAt(qint32 n)
+{
+    m_firstShown = n;
+    exec();
+    m_firstShown = 1;
 }
 
 void TfrmQuestion::showEvent(QShowEvent *event)
@@ -141,8 +172,8 @@ void TfrmQuestion::showEvent(QShowEvent *event)
         m_placed = true;
     }
     guarded([this] {
-        ShowQ(1);
-        selectEntry(0);
+        ShowQ(m_firstShown);
+        selectEntry(m_firstShown - 1);
     });
     meQText->setFocus();
     QDialog::showEvent(event);

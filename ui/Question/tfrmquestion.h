@@ -1,10 +1,12 @@
 #pragma once
 
+#include "ui/Question/problemmarks.h"
 #include "ui/common/questioneditor.h"
 
 #include <QDialog>
 
 #include <array>
+#include <optional>
 
 class CheckListBox;
 class IntSpinEdit;
@@ -35,15 +37,18 @@ public:
     void clearQuestionList() override;
     void appendQuestionEntry(const QString &text) override;
     void showModal() override;
+    void showModalAt(qint32 n) override;
 
 protected:
     void showEvent(QShowEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void createControls();
     QFrame *createAnswersPanel();
     QFrame *createButtonsPanel();
     void setTabOrder();
+    void createShortcuts();
     void connectHandlers();
 
     void lbQListClick(int row);
@@ -64,6 +69,7 @@ private:
     TTest &m_test;
     Prompts &m_prompts;
     bool m_placed = false;
+    qint32 m_firstShown = 1; // the question a showing starts on
 
     CheckListBox *lbQList = nullptr;
     QSplitter *Splitter = nullptr;
@@ -81,4 +87,5 @@ private:
     IntSpinEdit *seTime = nullptr;
     QPushButton *sbFinish = nullptr;
     QPushButton *sbNext = nullptr;
+    std::optional<ProblemMarks> m_marks;
 };

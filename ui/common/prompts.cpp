@@ -62,6 +62,24 @@ std::optional<QString> QtPrompts::choosePicture()
     return accepted(dialog.selectedFiles().first());
 }
 
+std::optional<QString> QtPrompts::chooseTestFileToOpen(const QString &current)
+{
+    return accepted(QFileDialog::getOpenFileName(QApplication::activeWindow(),
+                                                 QStringLiteral("Открыть тест"), current,
+                                                 QStringLiteral("Файлы тестов (*.tsf)")));
+}
+
+void QtPrompts::showAbout()
+{
+    QMessageBox::about(
+        QApplication::activeWindow(), QStringLiteral("О программе"),
+        QStringLiteral("<b>Quorvex %1</b><p>Программа для составления тестов с выбором ответа: "
+                       "вопросы, ответы, время и рисунки сохраняются в файл теста для программы "
+                       "тестирования.</p><p>Распространяется на условиях лицензии GNU GPL "
+                       "версии 3 или более поздней.</p>")
+            .arg(QCoreApplication::applicationVersion()));
+}
+
 QString applicationTitle()
 {
     return titleFromProgramFile(QCoreApplication::applicationFilePath());

@@ -22,6 +22,9 @@ public:
     virtual std::optional<QString> chooseTestFile(const QString &current) = 0;
     // The picture import dialog; nothing when the author cancels.
     virtual std::optional<QString> choosePicture() = 0;
+    // The dialog of "Открыть тест…", which names an existing file; nothing when cancelled.
+    virtual std::optional<QString> chooseTestFileToOpen(const QString &current) = 0;
+    virtual void showAbout() = 0;
 };
 
 class QtPrompts : public Prompts
@@ -31,6 +34,8 @@ public:
     void showPlainMessage(const QString &text, const QString &cause) override;
     std::optional<QString> chooseTestFile(const QString &current) override;
     std::optional<QString> choosePicture() override;
+    std::optional<QString> chooseTestFileToOpen(const QString &current) override;
+    void showAbout() override;
 };
 
 // The test file save dialog, set up but not yet shown.

@@ -1,0 +1,169 @@
+// Everything a button does can be done from the keyboard, whichever control has the focus, and a
+// stray Esc never throws away what the author typed.
+#include "tests/support/program.h"
+#include "ui/common/look.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QTemporaryDir>
+
+class KeyboardTest : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+
+    static void press(QWidget *focused, QKeyCombination key)
+    {
+        focused->setFocus();
+        QTest::keyClick(focused, key.key(), key.keyboardModifiers());
+    }
+
+    static QString shownTitle(Program &program)
+    {
+        return program.at<QLabel>(program.editor, "lblQInfo")->text();
+    }
+
+    static void showActive(QWidget &window)
+    {
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+    }
+
+private slots:
+    void initTestCase() { Look::applyToApplication(*qApp); }
+
+    void everyButtonOfBothWindowsHasItsKey()
+    {
+        Program program;
+        const QString path = m_dir.filePath(QStringLiteral("keys.tsf"));
+        program.at<ButtonEdit>(program.props, "cePath")->setText(path);
+        program.propsSpin("seQCount")->setText(QStringLiteral("3"));
+        showActive(program.props);
+
+        QStringList seen;
+        program.whileEditorIsOpen(
+            [&] {
+                showActive(program.editor);
+                program.questionText()->setPlainText(QStringLiteral("Первый"));
+                press(program.questionText(), Qt::CTRL | Qt::Key_Return);
+                seen.append(shownTitle(program));
+                press(program.answer(1), QKeyCombination(Qt::Key_PageDown));
+                seen.append(shownTitle(program));
+                program.at<QCheckBox>(program.editor, "cbImage")->setChecked(true);
+                program.prompts.pictureAnswers.push_back(QString()); // cancelled
+                press(program.answer(2), Qt::CTRL | Qt::Key_I);
+                seen.append(program.prompts.pictureAnswers.empty() ? "import asked" : "no import");
+                press(program.answer(1), Qt::CTRL | Qt::Key_W);
+                seen.append(program.editor.isVisible() ? "still open" : "closed");
+            },
+            // Ctrl+E would move an edit's cursor to the line's end; here it reaches the button.
+            [&] { press(program.field("edName"), Qt::CTRL | Qt::Key_E); });
+        QCOMPARE(seen, (QStringList{QStringLiteral("Вопрос 2"), QStringLiteral("Вопрос 3"),
+                                    "import asked", "closed"}));
+        QCOMPARE(program.test.question(1).QText, QStringLiteral("Первый"));
+
+        showActive(program.props);
+        press(program.field("edDisc"), Qt::CTRL | Qt::Key_S);
+        QVERIFY(program.prompts.errors.isEmpty());
+        QVERIFY(QFile::exists(path));
+        QVERIFY(!program.at<QPushButton>(program.props, "sbSave")->isEnabled());
+
+        press(program.field("edName"), Qt::CTRL | Qt::Key_Q);
+        QVERIFY(!program.props.isVisible());
+    }
+
+    void tooltipsNameTheKeys()
+    {
+        Program program;
+        const auto tip = [&](const QWidget &window, const char *name) {
+            return program.at<QPushButton>(window, name)->toolTip();
+        };
+        QCOMPARE(tip(program.props, "sbNext"), QStringLiteral("Редактирование вопросов (Ctrl+E)"));
+        QCOMPARE(tip(program.props, "sbSave"), QStringLiteral("Сохранить тест (Ctrl+S)"));
+        QCOMPARE(tip(program.props, "seCancel"), QStringLiteral("Закрыть (Ctrl+Q)"));
+        QCOMPARE(tip(program.editor, "sbNext"), QStringLiteral("Далее (Ctrl+Return, PgDown)"));
+        QCOMPARE(tip(program.editor, "sbFinish"), QStringLiteral("Готово (Ctrl+W)"));
+        QCOMPARE(tip(program.editor, "sbImportImage"), QStringLiteral("Импорт (Ctrl+I)"));
+    }
+
+    void escapeLeavesTheEditorOpenWithItsText()
+    {
+        Program program;
+        showActive(program.props);
+        bool stayed = false;
+        program.editQuestions([&] {
+            showActive(program.editor);
+            program.questionText()->setPlainText(QStringLiteral("набранный текст"));
+            press(program.answer(1), QKeyCombination(Qt::Key_Escape));
+            press(program.questionText(), QKeyCombination(Qt::Key_Escape));
+            stayed = program.editor.isVisible() &&
+                     program.questionText()->toPlainText() == QStringLiteral("набранный текст");
+            press(program.answer(1), Qt::CTRL | Qt::Key_W);
+        });
+        QVERIFY(stayed);
+        QCOMPARE(program.test.question(1).QText, QStringLiteral("набранный текст"));
+    }
+
+    void openTestFromTheMenuRunsTheBrowseFlow()
+    {
+        Program program;
+        const QString path = m_dir.filePath(QStringLiteral("menu.tsf"));
+        QVERIFY(QFile::copy(testDataPath(QStringLiteral("one-question.tsf")), path));
+        showActive(program.props);
+        program.prompts.openTestAnswers.push_back(path);
+        press(program.field("edName"), Qt::CTRL | Qt::Key_O);
+        QCOMPARE(program.prompts.testFileDialogs, 1);
+        QCOMPARE(program.at<ButtonEdit>(program.props, "cePath")->text(), path);
+        QVERIFY(program.test.TestLoaded);
+        QCOMPARE(program.propsSpin("seQCount")->text(), QStringLiteral("1"));
+
+        // Once the table is built the path stays, and so does the opened test.
+        program.editQuestions([&] { program.editor.reject(); });
+        auto *open = program.props.findChild<QAction *>(QStringLiteral("actOpenTest"));
+        QVERIFY(!open->isEnabled());
+        program.props.openChosenFile(m_dir.filePath(QStringLiteral("other.tsf")));
+        QCOMPARE(program.at<ButtonEdit>(program.props, "cePath")->text(), path);
+    }
+
+    void fileNamedOrDroppedOpensAsIfChosen()
+    {
+        Program program;
+        const QString path = m_dir.filePath(QStringLiteral("dropped.tsf"));
+        QVERIFY(QFile::copy(testDataPath(QStringLiteral("one-question-scrambled.tsf")), path));
+        showActive(program.props);
+
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(path)});
+        QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, {});
+        QCoreApplication::sendEvent(&program.props, &enter);
+        QVERIFY(enter.isAccepted());
+        QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, {});
+        QCoreApplication::sendEvent(&program.props, &drop);
+        QCOMPARE(program.at<ButtonEdit>(program.props, "cePath")->text(), path);
+        QVERIFY(program.test.TestLoaded);
+        QCOMPARE(program.field("edMax5")->text(), QStringLiteral("1"));
+
+        // A damaged file named on the command line gets the browse flow's message.
+        const QString broken = m_dir.filePath(QStringLiteral("broken.tsf"));
+        QVERIFY(writeBytes(broken, "[test]\r\nname=N\r\n"));
+        program.props.openChosenFile(broken);
+        QCOMPARE(program.prompts.errors,
+                 QStringList{QStringLiteral("List index out of bounds (2)")});
+        QVERIFY(!program.test.TestLoaded);
+    }
+
+    void aboutBoxFromTheHelpMenu()
+    {
+        Program program;
+        auto *about = program.props.findChild<QAction *>(QStringLiteral("actAbout"));
+        about->trigger();
+        QCOMPARE(program.prompts.aboutBoxes, 1);
+    }
+};
+
+QTEST_MAIN(KeyboardTest)
+#include "keyboard_test.moc"

@@ -1,0 +1,37 @@
+// The main window's menu bar: the commands of an authoring run that are not buttons of the panel.
+#include "ui/Props/tfrmprops.h"
+#include "ui/common/prompts.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+
+void TfrmProps::createMenu()
+{
+    m_menuBar = new QMenuBar(this);
+    m_menuBar->setObjectName(QStringLiteral("menuBar"));
+    QMenu *file = m_menuBar->addMenu(QStringLiteral("&Файл"));
+    file->setObjectName(QStringLiteral("menuFile"));
+
+    actOpenTest = file->addAction(QStringLiteral("Открыть тест…"), this,
+                                  [this] { guarded(&TfrmProps::openTestClick); });
+    actOpenTest->setObjectName(QStringLiteral("actOpenTest"));
+    actOpenTest->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+
+    // Feature commands: one action each, its handler run through guarded().
+    QAction *check = file->addAction(QStringLiteral("Проверить тест"), this,
+                                     [this] { guarded(&TfrmProps::checkTestClick); });
+    check->setObjectName(QStringLiteral("actCheckTest"));
+    file->addSeparator();
+
+    QAction *quit = file->addAction(QStringLiteral("Выход"), this, &QWidget::close);
+    quit->setObjectName(QStringLiteral("actQuit"));
+    quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+
+    QMenu *help = m_menuBar->addMenu(QStringLiteral("&Справка"));
+    help->setObjectName(QStringLiteral("menuHelp"));
+    QAction *about =
+        help->addAction(QStringLiteral("О программе"), this, [this] { m_prompts.showAbout(); });
+    about->setObjectName(QStringLiteral("actAbout"));
+}

@@ -1,16 +1,50 @@
 # A Debian package of the installed files: cpack -G DEB in a build folder.
+include(GNUInstallDirs)
+
+# Debian's documentation files: the licence, the changelog and the manual pages, compressed as
+# the policy asks; run after every other install rule.
+set(docdir ${CMAKE_INSTALL_DATADIR}/doc/quorvex)
+install(FILES packaging/copyright DESTINATION ${docdir})
+install(FILES packaging/lintian-overrides DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides
+        RENAME quorvex)
+install(CODE "
+    set(root \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}\")
+    set(doc \"\${root}/${docdir}\")
+    file(MAKE_DIRECTORY \"\${doc}\")
+    execute_process(COMMAND gzip -9nc \"${PROJECT_SOURCE_DIR}/packaging/changelog\"
+                    OUTPUT_FILE \"\${doc}/changelog.gz\" COMMAND_ERROR_IS_FATAL ANY)
+    if(CMAKE_INSTALL_DO_STRIP)
+        file(GLOB programs \"\${root}/${CMAKE_INSTALL_BINDIR}/*\")
+        foreach(program IN LISTS programs)
+            execute_process(COMMAND \"${CMAKE_STRIP}\" --remove-section=.comment \"\${program}\"
+                            COMMAND_ERROR_IS_FATAL ANY)
+        endforeach()
+    endif()
+    file(GLOB_RECURSE pages \"\${root}/${CMAKE_INSTALL_MANDIR}/*.1\")
+    foreach(page IN LISTS pages)
+        execute_process(COMMAND gzip -9nf \"\${page}\" COMMAND_ERROR_IS_FATAL ANY)
+    endforeach()
+")
+
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME quorvex)
 set(CPACK_PACKAGE_VENDOR "Quorvex")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Authoring tool for multiple-choice tests")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "authoring tool for multiple-choice tests")
 set(CPACK_PACKAGE_CONTACT "Quorvex developers <developers@quorvex.invalid>")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://quorvex.invalid/")
+# The extended description, in lines under 80; the synopsis is the summary above.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-    "Authoring tool for multiple-choice tests\nA teacher describes a test and writes its questions with two to six answers, the\ncorrect ones, the seconds allowed and an optional picture; the result is a .tsf\ntest file, plain or scrambled, read by a separate test-taking program.")
+    "A teacher describes a test and writes its questions with two to six
+answers, the correct ones, the seconds allowed and an optional picture.
+The result is a .tsf test file, plain or scrambled, which a separate
+test-taking program reads. The interface is in Russian.")
 set(CPACK_STRIP_FILES ON)
-# The Qt libraries come from the binary's own links; the fonts it asks for by name do not.
+# The Qt libraries come from the binary's own links; the fonts it asks for by name and Qt's
+# Russian texts do not.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, qt6-translations-l10n")
 include(CPack)

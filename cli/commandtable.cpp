@@ -6,6 +6,7 @@
 #include "cli/commandtable.h"
 
 int runCheck(const QStringList &args, CommandOutput &out);
+int runConvert(const QStringList &args, CommandOutput &out);
 int runDump(const QStringList &args, CommandOutput &out);
 int runScramble(const QStringList &args, CommandOutput &out);
 int runUnscramble(const QStringList &args, CommandOutput &out);
@@ -16,6 +17,8 @@ using App = Command::Application;
 
 const Command commands[] = {
     {"check", "[--strict] ФАЙЛ…", "найти ошибки и недочёты в тестах", App::Core, runCheck},
+    {"convert", "ВХОД ВЫХОД [--seconds N] [--replace-pictures]",
+     "перенести вопросы между форматами: .tsf, GIFT, Moodle XML, Aiken", App::Gui, runConvert},
     {"dump", "ФАЙЛ", "вывести тест в виде JSON", App::Core, runDump},
     {"scramble", "ВХОД ВЫХОД", "записать файл теста зашифрованным", App::Core, runScramble},
     {"unscramble", "ВХОД ВЫХОД", "записать файл теста расшифрованным", App::Core, runUnscramble},

@@ -1,0 +1,183 @@
+// convert IN OUT [--seconds N] [--replace-pictures]: questions from one format to another, the
+// formats told by the extensions, with the import's report on standard error.
+#include "authoring/savetest.h"
+#include "authoring/wholetest.h"
+#include "cli/commandoutput.h"
+#include "formats/common/exportfile.h"
+#include "formats/common/importedquestions.h"
+#include "formats/common/importfile.h"
+#include "formats/common/importreport.h"
+#include "model/apperror.h"
+#include "model/integertext.h"
+#include "picture/questionpicture.h"
+
+#include <QFileInfo>
+
+#include <optional>
+
+namespace {
+
+struct Questions
+{
+    TTest test;
+    std::vector<QImage> pictures; // pictures[n - 1] is question n's, null when it has none
+    bool complete = true;         // false when the report named something left behind
+};
+
+bool isTestFile(const QString &path)
+{
+    return QFileInfo(path).suffix().compare(QLatin1String("tsf"), Qt::CaseInsensitive) == 0;
+}
+
+// A test made from foreign questions needs a header; the name is the file's category, or its
+// name, and the grades follow the share of correct answers.
+void fillHeader(TTest &test, const QString &name)
+{
+    test.TestName = name;
+    test.QCount = qint32(test.Questions.size());
+    test.Max2 = test.QCount / 2;
+    test.Max3 = test.QCount * 3 / 4;
+    test.Max4 = test.QCount * 9 / 10;
+    test.Res2 = QStringLiteral("Неудовлетворительно");
+    test.Res3 = QStringLiteral("Удовлетворительно");
+    test.Res4 = QStringLiteral("Хорошо");
+    test.Res5 = QStringLiteral("Отлично");
+}
+
+Questions readQuestions(const QString &in, qint32 seconds, CommandOutput &out)
+{
+    Questions read;
+    if (isTestFile(in)) {
+        read.test = readWholeTest(in);
+        for (qint32 n = 1; n <= read.test.QCount; ++n) {
+            const auto picture =
+                read.test.question(n).HasImage ? loadQuestionPicture(in, n) : std::nullopt;
+            read.pictures.push_back(picture.value_or(QImage()));
+        }
+        return read;
+    }
+    const ImportResult result = importQuestionFile(in);
+    for (const QString &line : importReport(result))
+        out.complain(in, line);
+    read.complete = result.problems.empty() && result.questionsLeftOver == 0;
+    read.test.Questions = importedQuestions(result, seconds);
+    read.pictures = importedPictures(result);
+    fillHeader(read.test,
+               result.category.isEmpty() ? QFileInfo(in).completeBaseName() : result.category);
+    return read;
+}
+
+std::optional<ExportFormat> exportFormatOf(const QString &path)
+{
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    if (suffix == QLatin1String("gift"))
+        return ExportFormat::Gift;
+    if (suffix == QLatin1String("xml"))
+        return ExportFormat::MoodleXml;
+    if (suffix == QLatin1String("txt"))
+        return ExportFormat::Aiken;
+    return std::nullopt;
+}
+
+// Pictures are written beside a test file only when none would be overwritten unasked, so a
+// refused conversion leaves the folder as it was.
+QStringList picturesInTheWay(const Questions &read, const QString &outPath)
+{
+    QStringList existing;
+    for (std::size_t i = 0; i < read.pictures.size(); ++i) {
+        const QString path = PicturePath(outPath, qint64(i) + 1);
+        if (!read.pictures[i].isNull() && QFileInfo::exists(path))
+            existing.append(path);
+    }
+    return existing;
+}
+
+void writeTestFile(Questions &read, const QString &outPath)
+{
+    read.test.TestPath = outPath;
+    saveTest(read.test, SaveForm::Plain);
+    for (std::size_t i = 0; i < read.pictures.size(); ++i) {
+        if (!read.pictures[i].isNull())
+            storeQuestionPicture(outPath, qint64(i) + 1, read.pictures[i]);
+    }
+}
+
+struct Options
+{
+    QString in;
+    QString out;
+    qint32 seconds = DefaultImportSeconds;
+    bool replacePictures = false;
+};
+
+std::optional<Options> parseOptions(const QStringList &args, CommandOutput &out)
+{
+    Options options;
+    QStringList files;
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        if (args[i] == QLatin1String("--replace-pictures")) {
+            options.replacePictures = true;
+        } else if (args[i] == QLatin1String("--seconds") && i + 1 < args.size()) {
+            const auto seconds = tryParseInteger(args[++i]);
+            if (!seconds || *seconds < 1 || *seconds > MaxTime) {
+                out.usageError(QStringLiteral("--seconds: нужно целое число от 1 до %1, а не «%2»")
+                                   .arg(MaxTime)
+                                   .arg(args[i]));
+                return std::nullopt;
+            }
+            options.seconds = *seconds;
+        } else {
+            files.append(args[i]);
+        }
+    }
+    if (!expectArguments(out, files, "convert", 2))
+        return std::nullopt;
+    options.in = files[0];
+    options.out = files[1];
+    return options;
+}
+
+} // namespace
+
+int runConvert(const QStringList &args, CommandOutput &out)
+{
+    const std::optional<Options> options = parseOptions(args, out);
+    if (!options)
+        return ExitBadUsage;
+    const std::optional<ExportFormat> format = exportFormatOf(options->out);
+    if (!format && !isTestFile(options->out)) {
+        return out.usageError(QStringLiteral("%1: формат записи определяется расширением: "
+                                             ".tsf, .gift, .xml или .txt")
+                                  .arg(options->out));
+    }
+    bool complete = true;
+    const int code = runOnFile(
+        out, options->in,
+        [&] {
+            Questions read = readQuestions(options->in, options->seconds, out);
+            if (read.test.Questions.empty())
+                throw AppError(
+                    QStringLiteral("В файле нет ни одного вопроса, который можно взять"));
+            complete = read.complete;
+            if (format) {
+                for (const QString &skipped :
+                     exportQuestions(read.test, read.pictures, options->out, *format)) {
+                    out.complain(options->out, skipped + u'.');
+                    complete = false;
+                }
+                return;
+            }
+            const QStringList existing = picturesInTheWay(read, options->out);
+            if (!existing.isEmpty() && !options->replacePictures) {
+                throw AppError(QStringLiteral("Файлы рисунков уже есть: %1; чтобы заменить их, "
+                                              "добавьте --replace-pictures")
+                                   .arg(existing.join(QLatin1String(", "))));
+            }
+            writeTestFile(read, options->out);
+        },
+        options->out);
+    // Nothing written is worse than a file written without some questions.
+    if (code != ExitDone)
+        return ExitBadUsage;
+    return complete ? ExitDone : ExitFileError;
+}

@@ -8,6 +8,7 @@
 int runCheck(const QStringList &args, CommandOutput &out);
 int runConvert(const QStringList &args, CommandOutput &out);
 int runDump(const QStringList &args, CommandOutput &out);
+int runPrint(const QStringList &args, CommandOutput &out);
 int runScramble(const QStringList &args, CommandOutput &out);
 int runUnscramble(const QStringList &args, CommandOutput &out);
 
@@ -20,6 +21,9 @@ const Command commands[] = {
     {"convert", "ВХОД ВЫХОД [--seconds N] [--replace-pictures]",
      "перенести вопросы между форматами: .tsf, GIFT, Moodle XML, Aiken", App::Gui, runConvert},
     {"dump", "ФАЙЛ", "вывести тест в виде JSON", App::Core, runDump},
+    {"print",
+     "ФАЙЛ -o PDF [--variants N] [--seed S] [--no-key] [--no-sheet] [--paper A4|Letter] [--large]",
+     "напечатать тест в PDF: варианты, бланки ответов и ключ", App::Gui, runPrint},
     {"scramble", "ВХОД ВЫХОД", "записать файл теста зашифрованным", App::Core, runScramble},
     {"unscramble", "ВХОД ВЫХОД", "записать файл теста расшифрованным", App::Core, runUnscramble},
 };

@@ -15,10 +15,14 @@ int main(int argc, char *argv[])
     // command word alone.
     const Command *command = argc > 1 ? findCommand(QString::fromLocal8Bit(argv[1])) : nullptr;
     std::unique_ptr<QCoreApplication> app;
-    if (command && command->application == Command::Application::Gui)
+    if (command && command->application == Command::Application::Gui) {
+        // Drawing needs no display: without a platform named, the tool draws offscreen.
+        if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
         app = std::make_unique<QGuiApplication>(argc, argv);
-    else
+    } else {
         app = std::make_unique<QCoreApplication>(argc, argv);
+    }
 
     QFile out;
     QFile err;

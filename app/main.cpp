@@ -22,5 +22,10 @@ int main(int argc, char *argv[])
     TfrmQuestion frmQuestion(CurrentTest, prompts);
     TfrmProps frmProps(CurrentTest, prompts, frmQuestion);
     frmProps.show();
+    // A file named on the command line, as the file manager passes a double-clicked test, opens
+    // as a file chosen in the dialog would.
+    const QStringList arguments = QApplication::arguments();
+    if (arguments.size() > 1)
+        frmProps.openChosenFile(arguments.at(1));
     return app.exec();
 }

@@ -7,11 +7,12 @@ packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev libgl-dev
   libgtest-dev libgmock-dev
-  fonts-liberation fonts-dejavu-core
+  fonts-liberation fonts-dejavu-core qt6-translations-l10n
   xvfb xauth x11-utils
 )
 if [ "${1:-}" = "--test" ]; then
-  packages+=(clang-14 libclang-rt-14-dev libbenchmark-dev xdotool poppler-utils)
+  packages+=(clang-14 libclang-rt-14-dev libbenchmark-dev xdotool poppler-utils
+             clang-format lintian appstream desktop-file-utils xdg-utils shared-mime-info)
 fi
 
 missing=()

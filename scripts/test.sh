@@ -20,16 +20,42 @@ UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 LSAN_OPTIONS=suppressions="$PWD/tests/sanitizer/lsan.supp":print_suppressions=0 \
     ctest --test-dir build/sanitize --output-on-failure -j "$jobs"
 
+# Every tracked source file as clang-format writes it.
+git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run --Werror
+
 bash scripts/fuzz.sh "${FUZZ_SECONDS:-60}"
 
 # The package, installed and started from its installed files alone. Installing touches the
 # system, so it happens where the tests run as root (CI) or when asked for.
 bash scripts/package.sh
+package=$(ls build/package/quorvex_*.deb)
+report=$(lintian -I -E --pedantic "$package" 2>/dev/null)
+if [ -n "$report" ]; then
+    echo "lintian: $report" >&2
+    exit 1
+fi
 if [ "$(id -u)" -eq 0 ] || [ "${QUORVEX_TEST_PACKAGE:-}" = 1 ]; then
     sudo_cmd=()
     [ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
-    "${sudo_cmd[@]}" dpkg -i build/package/quorvex_*.deb
-    xvfb-run -a -s "-screen 0 1024x768x24" tests/smoke/xvfb-smoke.sh /usr/bin/quorvex
+    "${sudo_cmd[@]}" dpkg -i "$package"
+    files=$(dpkg -L quorvex)
+    # The installed file type names a plain test, whatever its name.
+    sample=$(mktemp -d)
+    cp tests/data/one-question.tsf "$sample/plain.tsf"
+    cp tests/data/one-question.tsf "$sample/no-extension"
+    for f in plain.tsf no-extension; do
+        type=$(xdg-mime query filetype "$sample/$f")
+        [ "$type" = application/x-quorvex-test ] || { echo "$f is $type" >&2; exit 1; }
+    done
+    # Started as the menu entry starts it, then as a double-clicked file starts it.
+    exec_line=$(sed -n 's/^Exec=//p' /usr/share/applications/quorvex.desktop)
+    xvfb-run -a -s "-screen 0 1024x768x24" tests/smoke/xvfb-smoke.sh "${exec_line% %f}"
+    xvfb-run -a -s "-screen 0 1024x768x24" tests/smoke/xvfb-smoke.sh "${exec_line% %f}" \
+        "$sample/plain.tsf"
+    rm -r "$sample"
+    "${sudo_cmd[@]}" dpkg -r quorvex
+    left=$(for f in $files; do [ ! -f "$f" ] || echo "$f"; done)
+    [ -z "$left" ] || { echo "left after removal: $left" >&2; exit 1; }
 else
     echo "package built; set QUORVEX_TEST_PACKAGE=1 to install and start it as well"
 fi

@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
 # Starts the real program on an X server (xcb, not offscreen), opens the question editor, closes
-# both windows as an author would and expects a clean exit. With SCREENSHOT_DIR set, it leaves
-# pictures of both windows there.
-# usage: xvfb-smoke.sh PROGRAM    (run inside xvfb-run)
+# both windows as an author would and expects a clean exit. On the way it opens the save dialog,
+# which must carry its Russian title. A FILE is passed on the command line, as a file manager
+# passes a double-clicked test, and must open without an error box. With SCREENSHOT_DIR set, it
+# leaves pictures of the windows there.
+# usage: xvfb-smoke.sh PROGRAM [FILE]    (run inside xvfb-run)
 set -euo pipefail
 program=$1
+file=${2:-}
 export QT_QPA_PLATFORM=xcb
 
 wait_for_window() {
@@ -36,12 +39,29 @@ shoot() { # window name
     fi
 }
 
-"$program" &
+"$program" ${file:+"$file"} &
 pid=$!
 trap 'kill $pid 2>/dev/null || true' EXIT
 
 props=$(wait_for_window "Quorvex")
 shoot "$props" props
+if [ -n "$file" ]; then
+    sleep 1
+    # The message boxes carry the program's name too: any such window but the main one.
+    if xdotool search --onlyvisible --name "^quorvex\$" 2>/dev/null | grep -vx "$props" >/dev/null; then
+        echo "opening $file from the command line showed an error box" >&2
+        exit 1
+    fi
+fi
+click_at "$props" 300 178 # into "Сохранять в"
+press "$props" alt+Down    # the browse button's save dialog
+dialog=$(wait_for_window "Сохранить тест как")
+shoot "$dialog" save-dialog
+press "$dialog" Escape
+for _ in $(seq 50); do
+    xdotool search --onlyvisible --name "^Сохранить тест как\$" >/dev/null 2>&1 || break
+    sleep 0.1
+done
 press "$props" ctrl+e # "Редактирование вопросов"
 editor=$(wait_for_window "Редактирование вопросов")
 shoot "$editor" question

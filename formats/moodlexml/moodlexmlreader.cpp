@@ -104,7 +104,8 @@ private:
                         m_xml.skipCurrentElement();
                 }
             } else if (isFeedback(element)) {
-                q.hasFeedback = !readChildText().trimmed().isEmpty() || q.hasFeedback;
+                const bool said = !readChildText().trimmed().isEmpty();
+                q.hasFeedback = q.hasFeedback || said;
             } else {
                 m_xml.skipCurrentElement();
             }
@@ -141,7 +142,8 @@ private:
                        m_xml.attributes().value(QLatin1StringView("encoding")) == u"base64") {
                 files->push_back(decodeBase64(m_xml.readElementText()));
             } else if (element == u"feedback" && hasFeedback) {
-                *hasFeedback = !readChildText().trimmed().isEmpty() || *hasFeedback;
+                const bool said = !readChildText().trimmed().isEmpty();
+                *hasFeedback = *hasFeedback || said;
             } else {
                 m_xml.skipCurrentElement();
             }

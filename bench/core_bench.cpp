@@ -1,18 +1,21 @@
 // Saving and opening the largest test beside the floor of plain file I/O on the same bytes.
 // Prints every figure and, at the end, each one's ratio to its floor. On a noisy machine run it
 // with --benchmark_repetitions=5: the ratios then use the medians.
-#include "testfile/reader.h"
-#include "testfile/scrambler.h"
-#include "testfile/textlines.h"
+#include "authoring/savetest.h"
+#include "authoring/wholetest.h"
+#include "testfile/atomicfile.h"
 #include "testfile/wholefile.h"
 #include "testfile/writer.h"
 #include "tests/support/testbuilders.h"
 
 #include <QFile>
+#include <QStringDecoder>
 #include <QTemporaryDir>
 
+#include <array>
 #include <benchmark/benchmark.h>
 #include <cstdio>
+#include <fcntl.h>
 #include <map>
 #include <unistd.h>
 
@@ -39,13 +42,11 @@ const TTest &testOf(int64_t questions)
 }
 
 // A saved file of the test, plain or scrambled, for the open benchmarks.
-QString savedFile(int64_t questions, bool scrambled)
+QString savedFile(int64_t questions, SaveForm form)
 {
     TTest test = testOf(questions);
-    test.TestPath = pathFor(scrambled ? "scrambled" : "plain", questions);
-    SaveTestFile(test);
-    if (scrambled)
-        CryptTestFile(test.TestPath);
+    test.TestPath = pathFor(form == SaveForm::Scrambled ? "scrambled" : "plain", questions);
+    saveTest(test, form);
     return test.TestPath;
 }
 
@@ -54,47 +55,41 @@ void setBytes(benchmark::State &state, const QString &path)
     state.SetBytesProcessed(int64_t(state.iterations()) * QFile(path).size());
 }
 
-void savePlain(benchmark::State &state)
+void save(benchmark::State &state, SaveForm form)
 {
     const TTest &test = testOf(state.range(0));
     for (auto _ : state)
-        SaveTestFile(test);
+        saveTest(test, form);
     setBytes(state, test.TestPath);
+}
+
+void savePlain(benchmark::State &state)
+{
+    save(state, SaveForm::Plain);
 }
 
 void saveScrambled(benchmark::State &state)
 {
-    const TTest &test = testOf(state.range(0));
-    for (auto _ : state) {
-        SaveTestFile(test);
-        CryptTestFile(test.TestPath);
-    }
-    setBytes(state, test.TestPath);
+    save(state, SaveForm::Scrambled);
 }
 
-void open(benchmark::State &state, bool scrambled)
+// Opening as the windows open a test and then edit its questions.
+void open(benchmark::State &state, SaveForm form)
 {
-    const QString path = savedFile(state.range(0), scrambled);
-    for (auto _ : state) {
-        TTest test;
-        LoadTestLines(test, path);
-        for (int k = 1; k <= 13; ++k)
-            benchmark::DoNotOptimize(HeaderValue(test.TestLines, k));
-        test.QCount = int(state.range(0));
-        test.allocateQuestions();
-        ReadQuestions(test, [](const QString &entry) { benchmark::DoNotOptimize(entry); });
-    }
+    const QString path = savedFile(state.range(0), form);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(readWholeTest(path));
     setBytes(state, path);
 }
 
 void openPlain(benchmark::State &state)
 {
-    open(state, false);
+    open(state, SaveForm::Plain);
 }
 
 void openScrambled(benchmark::State &state)
 {
-    open(state, true);
+    open(state, SaveForm::Scrambled);
 }
 
 // Where a save's time goes: making the file's bytes, and installing them safely.
@@ -114,47 +109,106 @@ void saveInstallOnly(benchmark::State &state)
     setBytes(state, test.TestPath);
 }
 
-void writeDurably(const QString &path, const QByteArray &bytes)
+// The least a durable replace must do: write a new file, sync it, rename it over the old one
+// and sync the folder.
+void installDurably(const QString &path, const QByteArray &bytes)
 {
-    QFile file(path);
-    file.open(QIODevice::WriteOnly | QIODevice::Truncate);
-    file.write(bytes);
-    file.flush();
-    ::fdatasync(file.handle());
+    const QByteArray target = QFile::encodeName(path);
+    const QByteArray temporary = target + ".new";
+    const int fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    benchmark::DoNotOptimize(::write(fd, bytes.constData(), std::size_t(bytes.size())));
+    ::fdatasync(fd);
+    ::close(fd);
+    ::rename(temporary.constData(), target.constData());
+    const int folder = ::open(QFile::encodeName(scratch().path()).constData(), O_RDONLY);
+    ::fsync(folder);
+    ::close(folder);
 }
 
-// The floor of saving: the same bytes written and made durable, as a save must.
-void floorWrite(benchmark::State &state)
+// The floor of saving: the same bytes installed durably, once plain and, scrambled, once more.
+void floorInstall(benchmark::State &state, int times)
 {
-    const QByteArray bytes = readWholeFile(savedFile(state.range(0), false));
-    const QString path = pathFor("floor", state.range(0));
-    for (auto _ : state)
-        writeDurably(path, bytes);
-    setBytes(state, path);
-}
-
-// The floor of a scrambled save, which writes the file, reads it back and writes it again.
-void floorWriteReadWrite(benchmark::State &state)
-{
-    const QByteArray bytes = readWholeFile(savedFile(state.range(0), false));
+    const QByteArray bytes = readWholeFile(savedFile(state.range(0), SaveForm::Plain));
     const QString path = pathFor("floor", state.range(0));
     for (auto _ : state) {
-        writeDurably(path, bytes);
-        writeDurably(path, readWholeFile(path));
+        for (int i = 0; i < times; ++i)
+            installDurably(path, bytes);
     }
     setBytes(state, path);
 }
 
-// The floor of opening: the same bytes read and split into lines.
+void floorWrite(benchmark::State &state)
+{
+    floorInstall(state, 1);
+}
+
+void floorWriteTwice(benchmark::State &state)
+{
+    floorInstall(state, 2);
+}
+
+// Windows-1251 through a table, the least any decoding or encoding of the file's text costs.
+struct CodeTable
+{
+    std::array<char16_t, 256> decoded{};
+    std::array<qint16, 0x10000> encoded{};
+
+    CodeTable()
+    {
+        QByteArray everyByte(256, Qt::Uninitialized);
+        for (int b = 0; b < 256; ++b)
+            everyByte[b] = char(b);
+        const QString text = QStringDecoder("windows-1251").decode(everyByte);
+        encoded.fill(-1);
+        for (int b = 0; b < 256; ++b) {
+            decoded[std::size_t(b)] = text[b].unicode();
+            encoded[text[b].unicode()] = qint16(b);
+        }
+    }
+
+    QString decode(const QByteArray &bytes) const
+    {
+        QString text(bytes.size(), Qt::Uninitialized);
+        char16_t *out = reinterpret_cast<char16_t *>(text.data());
+        for (const char b : bytes)
+            *out++ = decoded[quint8(b)];
+        return text;
+    }
+
+    QByteArray encode(const QString &text) const
+    {
+        QByteArray bytes(text.size(), Qt::Uninitialized);
+        char *out = bytes.data();
+        for (const QChar c : text)
+            *out++ = char(encoded[c.unicode()]);
+        return bytes;
+    }
+};
+
+const CodeTable &table()
+{
+    static const CodeTable codes;
+    return codes;
+}
+
+// The floor of opening: the same bytes read and decoded whole, with no line structure at all.
 void floorRead(benchmark::State &state)
 {
-    const QString path = savedFile(state.range(0), false);
+    const QString path = savedFile(state.range(0), SaveForm::Plain);
     for (auto _ : state) {
         QFile file(path);
         file.open(QIODevice::ReadOnly);
-        benchmark::DoNotOptimize(splitLines(file.readAll()));
+        benchmark::DoNotOptimize(table().decode(file.readAll()));
     }
     setBytes(state, path);
+}
+
+// The floor of making the bytes: the whole file's text encoded through the table.
+void floorEncode(benchmark::State &state)
+{
+    const QString text = table().decode(testFileBytes(testOf(state.range(0))));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(table().encode(text));
 }
 
 // Keeps every figure, so the ratios can follow the usual table.
@@ -175,9 +229,8 @@ public:
     void printRatios() const
     {
         const std::pair<const char *, const char *> pairs[] = {
-            {"savePlain", "floorWrite"},
-            {"saveScrambled", "floorWriteReadWrite"},
-            {"openPlain", "floorRead"},
+            {"savePlain", "floorWrite"},      {"saveScrambled", "floorWriteTwice"},
+            {"saveBytesOnly", "floorEncode"}, {"openPlain", "floorRead"},
             {"openScrambled", "floorRead"},
         };
         std::printf("\n%-16s %10s %12s %12s %8s\n", "operation", "questions", "time (us)",
@@ -212,10 +265,11 @@ BENCHMARK(saveScrambled)->Arg(10)->Arg(100)->Arg(200)->Unit(benchmark::kMicrosec
 BENCHMARK(saveBytesOnly)->Arg(10)->Arg(100)->Arg(200)->Unit(benchmark::kMicrosecond);
 BENCHMARK(saveInstallOnly)->Arg(10)->Arg(100)->Arg(200)->Unit(benchmark::kMicrosecond);
 BENCHMARK(floorWrite)->Arg(10)->Arg(100)->Arg(200)->Unit(benchmark::kMicrosecond);
-BENCHMARK(floorWriteReadWrite)->Arg(10)->Arg(100)->Arg(200)->Unit(benchmark::kMicrosecond);
+BENCHMARK(floorWriteTwice)->Arg(10)->Arg(100)->Arg(200)->Unit(benchmark::kMicrosecond);
 BENCHMARK(openPlain)->Arg(10)->Arg(100)->Arg(200)->Unit(benchmark::kMicrosecond);
 BENCHMARK(openScrambled)->Arg(10)->Arg(100)->Arg(200)->Unit(benchmark::kMicrosecond);
 BENCHMARK(floorRead)->Arg(10)->Arg(100)->Arg(200)->Unit(benchmark::kMicrosecond);
+BENCHMARK(floorEncode)->Arg(10)->Arg(100)->Arg(200)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char *argv[])
 {

@@ -31,6 +31,8 @@ public:
         if (m_complete)
             std::copy(decoded.begin(), decoded.end(), m_decoded.begin());
         m_bytes.fill(Unknown);
+        for (char16_t c = 0; c < 0x20; ++c)
+            m_bytes[c] = c == u'\t' ? Unknown : Control;
     }
 
     QString decode(QByteArrayView bytes) const
@@ -63,30 +65,12 @@ public:
 
     bool appendEncoded(QByteArray &bytes, QStringView text)
     {
-        return appendRun(bytes, text, false) == text.size();
+        return append<false>(bytes, text, {});
     }
 
-    // Line breaks of any form become lineBreak; other control characters but the tab are
-    // dropped. Runs of ordinary characters are encoded whole, as question texts hold many breaks.
     bool appendLine(QByteArray &bytes, QStringView text, QByteArrayView lineBreak)
     {
-        const qsizetype start = bytes.size();
-        for (qsizetype i = 0;;) {
-            const qsizetype run = appendRun(bytes, text.sliced(i), true);
-            if (run < 0) {
-                bytes.truncate(start);
-                return false;
-            }
-            i += run;
-            if (i == text.size())
-                return true;
-            if (text[i] == u'\r' || text[i] == u'\n') {
-                bytes += lineBreak;
-                if (text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
-                    ++i;
-            }
-            ++i;
-        }
+        return append<true>(bytes, text, lineBreak);
     }
 
 private:
@@ -102,31 +86,56 @@ private:
         return encoder.hasError() || bytes.size() != 1 ? Unrepresentable : qint16(quint8(bytes[0]));
     }
 
-    static bool isControl(QChar c) { return c.unicode() < 0x20 && c != u'\t'; }
+    // Control characters but the tab are marked in the table, so the common character costs
+    // one look-up and one test.
+    static constexpr qint16 Control = -3;
 
-    // Encodes text up to its end or, when asked, its first control character; answers how many
-    // characters were encoded, or -1 (appending nothing) when one has no place in the code.
-    qsizetype appendRun(QByteArray &bytes, QStringView text, bool stopAtControl)
+    // One line of the file: line breaks of any form become lineBreak and other control
+    // characters are dropped. Otherwise control characters are encoded as they are.
+    template <bool OneLine>
+    bool append(QByteArray &bytes, QStringView text, QByteArrayView lineBreak)
     {
         const qsizetype start = bytes.size();
-        bytes.resize(start + text.size());
+        const char16_t *chars = text.utf16();
+        const qsizetype size = text.size();
+        bytes.resize(start + size);
         char *out = bytes.data() + start;
-        qsizetype done = 0;
-        for (; done < text.size(); ++done) {
-            const QChar c = text[done];
-            if (stopAtControl && isControl(c))
-                break;
-            qint16 &b = m_bytes[c.unicode()];
-            if (b == Unknown)
-                b = askCodec(c);
-            if (b == Unrepresentable) {
-                bytes.truncate(start);
-                return -1;
+        qint16 *const table = m_bytes.data();
+        for (qsizetype i = 0; i < size; ++i) {
+            qint16 b = table[chars[i]];
+            if (b < 0) [[unlikely]] {
+                if (b == Unknown)
+                    b = table[chars[i]] = askCodec(QChar(chars[i]));
+                if (b == Unrepresentable) {
+                    bytes.truncate(start);
+                    return false;
+                }
+                if (b == Control && OneLine) {
+                    if (chars[i] == u'\r' || chars[i] == u'\n') {
+                        if (chars[i] == u'\r' && i + 1 < size && chars[i + 1] == u'\n')
+                            ++i;
+                        out = appendBreak(bytes, out, lineBreak, size - i - 1);
+                    }
+                    continue;
+                }
+                if (b == Control)
+                    b = qint16(chars[i]);
             }
             *out++ = char(b);
         }
-        bytes.truncate(start + done);
-        return done;
+        bytes.truncate(out - bytes.constData());
+        return true;
+    }
+
+    // Writes lineBreak at out with room left for the characters still to come.
+    static char *appendBreak(QByteArray &bytes, char *out, QByteArrayView lineBreak,
+                             qsizetype toCome)
+    {
+        const qsizetype at = out - bytes.constData();
+        if (at + lineBreak.size() + toCome > bytes.size())
+            bytes.resize(at + lineBreak.size() + toCome);
+        out = std::copy(lineBreak.begin(), lineBreak.end(), bytes.data() + at);
+        return out;
     }
 
     QChar *decodeInto(QByteArrayView bytes, QChar *out) const

@@ -2,8 +2,18 @@
 #include "model/apperror.h"
 #include "picture/bitmapfile.h"
 
+#include <QtGlobal>
+
 #include <cstddef>
 #include <cstdint>
+
+namespace {
+
+// Qt's image readers warn about every damaged picture; a fuzzer feeds them little else.
+const QtMessageHandler silenced =
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
+
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {

@@ -1,9 +1,9 @@
 // Opening a test from arbitrary bytes: the lines, unscrambling, the header values and the
 // questions, for a count the author may have typed. Only the program's own errors may come out.
+#include "authoring/header.h"
+#include "authoring/questiontable.h"
 #include "model/apperror.h"
-#include "model/integertext.h"
 #include "testfile/layout.h"
-#include "testfile/reader.h"
 #include "testfile/scrambler.h"
 #include "testfile/textlines.h"
 
@@ -19,17 +19,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     test.TestLines = splitLines(QByteArrayView(data + 1, qsizetype(size - 1)));
     try {
         DecryptLines(test.TestLines);
-        for (qint64 k = Layout::Name; k <= Layout::Res5; ++k) {
-            const QString value = HeaderValue(test.TestLines, k);
-            if (k >= Layout::QCount && k <= Layout::Max4)
-                parseInteger(value);
+        for (int k = Layout::Name; k <= Layout::Res5; ++k) {
+            const auto field = Layout::HeaderLine(k);
+            if (field >= Layout::QCount && field <= Layout::Max4)
+                headerInteger(test, field);
+            else
+                headerText(test, field);
         }
     } catch (const AppError &) {
     }
-    test.allocateQuestions();
+    test.TestLoaded = true;
     qint64 entries = 0;
     try {
-        ReadQuestions(test, [&entries](const QString &) { ++entries; });
+        buildQuestionTable(test, [&entries](const QString &) { ++entries; });
     } catch (const AppError &) {
     }
     for (const TQuestion &q : test.Questions) {

@@ -1,0 +1,86 @@
+// The paper test of the largest tests, every question pictured, four variants with sheets and
+// the key: building the document, and the whole way to PDF bytes. Run it for 50, 100 and 200
+// questions to see how the time grows with the size of the test.
+#include "paper/booklet.h"
+#include "paper/paperpdf.h"
+#include "picture/questionpicture.h"
+#include "tests/support/testbuilders.h"
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+#include <map>
+
+namespace {
+
+QTemporaryDir &scratch()
+{
+    static QTemporaryDir dir;
+    return dir;
+}
+
+// A 320 × 240 drawing, stored once as bitmap1.bmp … bitmapN.bmp beside the test.
+const TTest &picturedTest(int64_t questions)
+{
+    static std::map<int64_t, TTest> tests;
+    auto [at, added] = tests.try_emplace(questions);
+    if (added) {
+        const QString path = scratch().filePath(QStringLiteral("paper-%1.tsf").arg(questions));
+        at->second = largestTest(path, int(questions));
+        QImage picture(320, 240, QImage::Format_RGB32);
+        picture.fill(Qt::white);
+        QPainter painter(&picture);
+        painter.setBrush(Qt::darkCyan);
+        painter.drawEllipse(picture.rect().adjusted(10, 10, -10, -10));
+        painter.end();
+        for (TQuestion &q : at->second.Questions) {
+            q.HasImage = true;
+            storeQuestionPicture(path, q.Index, picture);
+        }
+    }
+    return at->second;
+}
+
+PaperOptions fourVariants()
+{
+    PaperOptions options;
+    options.variants = 4;
+    options.seed = 2024;
+    return options;
+}
+
+void BM_BuildBooklet(benchmark::State &state)
+{
+    const TTest &test = picturedTest(state.range(0));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(buildBooklet(test, fourVariants()).document.get());
+}
+
+void BM_PaperToPdf(benchmark::State &state)
+{
+    const TTest &test = picturedTest(state.range(0));
+    qsizetype bytes = 0;
+    for (auto _ : state) {
+        const Booklet booklet = buildBooklet(test, fourVariants());
+        bytes = renderPdf(*booklet.document, PaperSize::A4, test.TestName).size();
+    }
+    state.counters["pdf_kib"] = double(bytes) / 1024;
+}
+
+BENCHMARK(BM_BuildBooklet)->Arg(50)->Arg(100)->Arg(200)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PaperToPdf)->Arg(50)->Arg(100)->Arg(200)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    // Laying out text needs the Gui application; run it with QT_QPA_PLATFORM=offscreen.
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

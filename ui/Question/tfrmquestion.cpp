@@ -4,6 +4,7 @@
 #include "model/test.h"
 #include "picture/bitmapfile.h"
 #include "picture/questionpicture.h"
+#include "ui/Question/boundedtext.h"
 #include "ui/Question/checklistbox.h"
 #include "ui/Question/pictureview.h"
 #include "ui/common/guarded.h"
@@ -108,7 +109,7 @@ void TfrmQuestion::ShowQ(qint32 n)
     TQuestion &q = m_test.question(n);
     sbNext->setEnabled(n != m_test.QCount);
     lblQInfo->setText(questionCaption(n));
-    meQText->setPlainText(toEditorText(q.QText));
+    showQuestionText(q.QText);
     seACount->setValue(q.ACount);
     q.ACount = seACount->value();
     seTime->setValue(q.Time);
@@ -123,7 +124,8 @@ void TfrmQuestion::ShowQ(qint32 n)
 void TfrmQuestion::SaveQ(qint32 n)
 {
     TQuestion &q = m_test.question(n);
-    q.QText = fromEditorText(meQText->toPlainText());
+    if (!m_textShownCut)
+        q.QText = fromEditorText(meQText->toPlainText());
     q.ACount = seACount->value();
     q.Time = seTime->value();
     std::array<bool, MaxAnswers> marks{};
@@ -264,6 +266,23 @@ void TfrmQuestion::storePicture(qint32 n, TQuestion &q)
     q.HasImage = cbImage->isChecked();
     if (q.HasImage && Image->hasPicture())
         storeQuestionPicture(m_test.TestPath, n, Image->picture());
+}
+
+void TfrmQuestion::showQuestionText(const QString &text)
+{
+    const QString editorText = toEditorText(text);
+    const std::optional<QString> preview = boundedPreview(editorText);
+    m_textShownCut = preview.has_value();
+    meQText->setReadOnly(m_textShownCut);
+    meQText->setPlainText(preview.value_or(editorText));
+    const QString note =
+        m_textShownCut
+            ? QStringLiteral("Текст вопроса слишком длинный для правки (%1 символов): он показан "
+                             "не полностью и сохраняется без изменений")
+                  .arg(text.size())
+            : QString();
+    meQText->setToolTip(note);
+    meQText->setAccessibleDescription(note);
 }
 
 void TfrmQuestion::showAnswerRows(qint32 count)

@@ -62,6 +62,7 @@ private:
 
     void showPicture(qint32 n, const TQuestion &q);
     void storePicture(qint32 n, TQuestion &q);
+    void showQuestionText(const QString &text);
     void showAnswerRows(qint32 count);
     void selectEntry(int row);
     void guarded(const std::function<void()> &action);
@@ -69,7 +70,8 @@ private:
     TTest &m_test;
     Prompts &m_prompts;
     bool m_placed = false;
-    qint32 m_firstShown = 1; // the question a showing starts on
+    bool m_textShownCut = false; // the shown text is a cut preview, so storing keeps the whole
+    qint32 m_firstShown = 1;     // the question a showing starts on
 
     CheckListBox *lbQList = nullptr;
     QSplitter *Splitter = nullptr;

@@ -3,13 +3,18 @@
 // first text shown loads the font machinery). Separate runs, so that making the test file does
 // not count against opening it:
 //   memory_probe write FILE; memory_probe open FILE; memory_probe bare; memory_probe text
+// Start-up: "memory_probe start" starts the program's window as the program does, Russian texts
+// and look included, and prints the time from main to the window shown beside the peak; "bare"
+// prints the same time for the bare window.
 #include "bench/benchsupport.h"
 #include "testfile/writer.h"
 #include "tests/support/testbuilders.h"
 #include "ui/Props/tfrmprops.h"
 #include "ui/common/look.h"
+#include "ui/common/russian.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 
@@ -38,6 +43,8 @@ void settle()
 
 int main(int argc, char *argv[])
 {
+    QElapsedTimer sinceStart;
+    sinceStart.start();
     const QByteArray mode = argc > 1 ? argv[1] : "";
     const QString path = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
     if (mode == "write" && !path.isEmpty()) {
@@ -52,12 +59,23 @@ int main(int argc, char *argv[])
             new QLabel(QStringLiteral("Введите информацию о тесте"), &window);
         window.show();
         settle();
-        std::printf("bare Qt Widgets window%s: peak resident %s\n",
-                    mode == "text" ? " with a line of text" : "", peakResident().constData());
+        std::printf("bare Qt Widgets window%s: shown after %lld ms, peak resident %s\n",
+                    mode == "text" ? " with a line of text" : "", sinceStart.elapsed(),
+                    peakResident().constData());
+        return 0;
+    }
+    if (mode == "start") {
+        Russian::applyToApplication(app);
+        Look::applyToApplication(app);
+        Session session;
+        session.props.show();
+        settle();
+        std::printf("program window, Russian texts loaded: shown after %lld ms, peak resident %s\n",
+                    sinceStart.elapsed(), peakResident().constData());
         return 0;
     }
     if (mode != "open" || path.isEmpty()) {
-        std::fprintf(stderr, "usage: memory_probe write FILE | open FILE | bare | text\n");
+        std::fprintf(stderr, "usage: memory_probe write FILE | open FILE | bare | text | start\n");
         return 2;
     }
     Look::applyToApplication(app);

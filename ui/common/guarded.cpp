@@ -21,10 +21,3 @@ void runGuarded(Prompts &prompts, const std::function<void()> &action)
         prompts.showError(withFullStop(QString::fromLocal8Bit(error.what())), {});
     }
 }
-
-QString withFullStop(const QString &text)
-{
-    if (!text.isEmpty() && text.back() > u'.')
-        return text + u'.';
-    return text;
-}

@@ -5,18 +5,40 @@
 #include "testfile/textlines.h"
 #include "testfile/wholefile.h"
 
+#include <algorithm>
+#include <array>
+
 namespace {
 
-// The byte at line i, position j (from 1) moves by (i + j) mod ScrambleModulus.
+// The byte at line i, position j (from 1) moves by (i + j) mod ScrambleModulus. The shifts
+// repeat every ScrambleModulus bytes, so a line is shifted in blocks against one table of them,
+// which the compiler turns into wide instructions.
+constexpr qsizetype Block = ScrambleModulus * 64;
+
+struct ShiftTable
+{
+    std::array<quint8, Block + ScrambleModulus> shifts{};
+
+    constexpr ShiftTable()
+    {
+        for (qsizetype k = 0; k < qsizetype(shifts.size()); ++k)
+            shifts[std::size_t(k)] = quint8(k % ScrambleModulus);
+    }
+};
+
+constexpr ShiftTable Shifts;
+
 void shiftLines(QByteArrayList &lines, int direction)
 {
     for (qsizetype i = 0; i < lines.size(); ++i) {
         QByteArray &line = lines[i];
-        char *bytes = line.data();
-        int shift = int((i + 1) % ScrambleModulus);
-        for (qsizetype j = 0; j < line.size(); ++j) {
-            bytes[j] = char(quint8(quint8(bytes[j]) + direction * shift));
-            shift = shift + 1 == ScrambleModulus ? 0 : shift + 1;
+        quint8 *bytes = reinterpret_cast<quint8 *>(line.data());
+        // A block starts at a multiple of Block, which is a multiple of ScrambleModulus.
+        const quint8 *shift = Shifts.shifts.data() + (i + 1) % ScrambleModulus;
+        for (qsizetype start = 0; start < line.size(); start += Block) {
+            const qsizetype end = std::min(line.size(), start + Block);
+            for (qsizetype j = start; j < end; ++j)
+                bytes[j] = quint8(bytes[j] + direction * shift[j - start]);
         }
     }
 }

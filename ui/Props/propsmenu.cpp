@@ -1,4 +1,6 @@
 // The main window's menu bar: the commands of an authoring run that are not buttons of the panel.
+#include "paper/printedtest.h"
+#include "ui/Print/papercommands.h"
 #include "ui/Props/tfrmprops.h"
 #include "ui/common/prompts.h"
 
@@ -23,6 +25,10 @@ void TfrmProps::createMenu()
     QAction *check = file->addAction(QStringLiteral("Проверить тест"), this,
                                      [this] { guarded(&TfrmProps::checkTestClick); });
     check->setObjectName(QStringLiteral("actCheckTest"));
+    addPaperCommands(*file, *this, m_prompts, [this] {
+        GatherProps();
+        return printedTest(m_test);
+    });
     file->addSeparator();
 
     QAction *quit = file->addAction(QStringLiteral("Выход"), this, &QWidget::close);

@@ -1,0 +1,212 @@
+#include "model/test.h"
+#include "picture/questionpicture.h"
+#include "tests/paper/paperreading.h"
+#include "tests/paper/papertests.h"
+#include "tests/paper/pdftext.h"
+#include "tests/support/recordingprompts.h"
+#include "tests/support/uifixtures.h"
+#include "ui/Print/papercommands.h"
+#include "ui/Print/printdialogs.h"
+#include "ui/Print/printoptionsdialog.h"
+#include "ui/Props/tfrmprops.h"
+#include "ui/common/questioneditor.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTextDocument>
+
+namespace {
+
+// Answers the print windows as the author would, and keeps what they were shown.
+class RecordingPrintDialogs : public PrintDialogs
+{
+public:
+    std::optional<PaperOptions> options;
+    std::optional<QString> pdfPath;
+    QStringList titles;
+    quint64 offeredSeed = 0;
+    QStringList previews; // the text of each previewed document
+    QStringList suggestedPaths;
+
+    std::optional<PaperOptions> askOptions(const QString &title, quint64 seed) override
+    {
+        titles << title;
+        offeredSeed = seed;
+        return options;
+    }
+    void preview(const QTextDocument &document) override { previews << document.toPlainText(); }
+    std::optional<QString> choosePdfFile(const QString &suggested) override
+    {
+        suggestedPaths << suggested;
+        return pdfPath;
+    }
+};
+
+class NoEditor : public QuestionEditor
+{
+public:
+    void clearQuestionList() override {}
+    void appendQuestionEntry(const QString &) override {}
+    void showModal() override {}
+    void showModalAt(qint32) override {}
+};
+
+PaperOptions variants(int count)
+{
+    PaperOptions options;
+    options.variants = count;
+    options.seed = 77;
+    return options;
+}
+
+} // namespace
+
+class PrintWindowsTest : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    RecordingPrompts m_prompts;
+
+    // Commands over test, whose dialogs are recorded; dialogs stays owned by the commands.
+    std::unique_ptr<PaperCommands> commandsFor(QWidget &owner, const TTest &test,
+                                               RecordingPrintDialogs *&dialogs)
+    {
+        auto commands = std::make_unique<PaperCommands>(owner, m_prompts, [test] { return test; });
+        auto recording = std::make_unique<RecordingPrintDialogs>();
+        dialogs = recording.get();
+        commands->setDialogs(std::move(recording));
+        return commands;
+    }
+
+private slots:
+    void init() { m_prompts = RecordingPrompts(); }
+
+    void optionsDialogStartsWithOneVariantTheSeedAndEverythingPrinted()
+    {
+        PrintOptionsDialog dialog(QStringLiteral("Печать"), 123456789);
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("Печать"));
+        QCOMPARE(dialog.variants(), 1);
+        QCOMPARE(dialog.seed(), quint64(123456789));
+        QVERIFY(dialog.answerSheet());
+        QVERIFY(dialog.key());
+        auto *count = control<QSpinBox>(dialog, "seVariants");
+        QCOMPARE(count->minimum(), MinVariants);
+        QCOMPARE(count->maximum(), MaxVariants);
+    }
+
+    void optionsDialogReadsWhatTheAuthorSet()
+    {
+        PrintOptionsDialog dialog(QStringLiteral("Печать"), 1);
+        control<QSpinBox>(dialog, "seVariants")->setValue(7);
+        control<QLineEdit>(dialog, "edSeed")->setText(QStringLiteral("18446744073709551615"));
+        control<QCheckBox>(dialog, "cbAnswerSheet")->setChecked(false);
+        const PaperOptions options = dialog.options();
+        QCOMPARE(options.variants, 7);
+        QCOMPARE(options.seed, quint64(18446744073709551615u));
+        QVERIFY(!options.answerSheet);
+        QVERIFY(options.key);
+    }
+
+    void seedAboveTheLargestCannotBeAccepted()
+    {
+        PrintOptionsDialog dialog(QStringLiteral("Печать"), 1);
+        QPushButton *ok = dialog.findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok);
+        control<QLineEdit>(dialog, "edSeed")->setText(QStringLiteral("18446744073709551616"));
+        QVERIFY(!ok->isEnabled());
+        control<QLineEdit>(dialog, "edSeed")->setText(QStringLiteral("5"));
+        QVERIFY(ok->isEnabled());
+    }
+
+    void cancelledOptionsPrintNothing()
+    {
+        QWidget owner;
+        RecordingPrintDialogs *dialogs = nullptr;
+        const auto commands = commandsFor(owner, paperTest(3), dialogs);
+        commands->printTest();
+        commands->savePdf();
+        QCOMPARE(dialogs->titles, QStringList({"Печать", "Сохранить в PDF"}));
+        QVERIFY(dialogs->previews.isEmpty());
+        QVERIFY(dialogs->suggestedPaths.isEmpty());
+        QVERIFY(m_prompts.plainMessages.isEmpty());
+    }
+
+    void printPreviewsEveryVariantAndNamesMissingPicturesInOneBox()
+    {
+        TTest test = paperTest(4, false, m_dir.filePath(QStringLiteral("физика.tsf")));
+        test.question(2).HasImage = true;
+        test.question(4).HasImage = true;
+        QWidget owner;
+        RecordingPrintDialogs *dialogs = nullptr;
+        const auto commands = commandsFor(owner, test, dialogs);
+        dialogs->options = variants(3);
+        commands->printTest();
+        QCOMPARE(dialogs->previews.size(), 1);
+        QVERIFY(dialogs->previews.front().contains(QStringLiteral("Вариант №3")));
+        QVERIFY(!dialogs->previews.front().contains(QStringLiteral("Вариант №4")));
+        QCOMPARE(m_prompts.plainMessages.size(), 1);
+        const QString box = m_prompts.plainMessages.front();
+        QVERIFY(box.contains(PicturePath(test.TestPath, 2)));
+        QVERIFY(box.contains(PicturePath(test.TestPath, 4)));
+    }
+
+    void savePdfWritesTheChosenFileBesideTheTestByDefault()
+    {
+        const TTest test = paperTest(5, false, m_dir.filePath(QStringLiteral("физика.tsf")));
+        QWidget owner;
+        RecordingPrintDialogs *dialogs = nullptr;
+        const auto commands = commandsFor(owner, test, dialogs);
+        dialogs->options = variants(2);
+        const QString pdf = m_dir.filePath(QStringLiteral("выбранный.pdf"));
+        dialogs->pdfPath = pdf;
+        commands->savePdf();
+        QCOMPARE(dialogs->suggestedPaths,
+                 QStringList{m_dir.filePath(QStringLiteral("физика.pdf"))});
+        const ReadPaper paper = readPaper(pdfPages(readBytes(pdf)));
+        QCOMPARE(paper.variants.size(), std::size_t(2));
+        QCOMPARE(paper.keys.size(), std::size_t(2));
+        QVERIFY(m_prompts.plainMessages.isEmpty());
+        QVERIFY(m_prompts.errors.isEmpty());
+    }
+
+    void mainWindowPrintsItsHeaderWithDefaultQuestionsBeforeTheTableIsBuilt()
+    {
+        TTest test;
+        NoEditor editor;
+        TfrmProps window(test, m_prompts, editor);
+        QAction *print = control<QAction>(window, "actPrint");
+        QCOMPARE(print->text(), QStringLiteral("Печать…"));
+        QCOMPARE(print->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
+        QCOMPARE(control<QAction>(window, "actSavePdf")->text(),
+                 QStringLiteral("Сохранить в PDF…"));
+
+        control<QLineEdit>(window, "edName")->setText(QStringLiteral("Окна печатают"));
+        control<QLineEdit>(window, "edPass")->setText(QStringLiteral("тайна"));
+        auto *commands = window.findChild<PaperCommands *>();
+        QVERIFY(commands);
+        auto recording = std::make_unique<RecordingPrintDialogs>();
+        RecordingPrintDialogs *dialogs = recording.get();
+        commands->setDialogs(std::move(recording));
+        dialogs->options = variants(1);
+        const QString pdf = m_dir.filePath(QStringLiteral("окно.pdf"));
+        dialogs->pdfPath = pdf;
+        control<QAction>(window, "actSavePdf")->trigger();
+
+        QVERIFY2(m_prompts.errors.isEmpty(), qPrintable(m_prompts.errors.join(u'\n')));
+        const QString text = pdfPages(readBytes(pdf)).join(u'\f');
+        QVERIFY(text.contains(QStringLiteral("Окна печатают")));
+        QVERIFY(text.contains(QStringLiteral("10. Вопрос 10")));
+        QVERIFY(!text.contains(QStringLiteral("тайна")));
+        // Printing builds no table of the window's own.
+        QVERIFY(!test.QuestionsReady);
+    }
+};
+
+QTEST_MAIN(PrintWindowsTest)
+#include "printwindows_test.moc"

@@ -1,0 +1,81 @@
+#include "ui/Print/papercommands.h"
+
+#include "paper/booklet.h"
+#include "paper/paperpdf.h"
+#include "ui/Print/printdialogs.h"
+#include "ui/common/guarded.h"
+#include "ui/common/prompts.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QRandomGenerator>
+#include <QWidget>
+
+PaperCommands::PaperCommands(QWidget &owner, Prompts &prompts, std::function<TTest()> currentTest)
+    : QObject(&owner), m_prompts(prompts), m_currentTest(std::move(currentTest)),
+      m_dialogs(std::make_unique<QtPrintDialogs>(&owner))
+{
+    setObjectName(QStringLiteral("paperCommands"));
+}
+
+PaperCommands::~PaperCommands() = default;
+
+void PaperCommands::setDialogs(std::unique_ptr<PrintDialogs> dialogs)
+{
+    m_dialogs = std::move(dialogs);
+}
+
+std::optional<PaperOptions> PaperCommands::askOptions(const QString &title)
+{
+    return m_dialogs->askOptions(title, QRandomGenerator::global()->generate64());
+}
+
+void PaperCommands::reportProblems(const QStringList &problems)
+{
+    if (!problems.isEmpty())
+        m_prompts.showPlainMessage(problems.join(u'\n'), {});
+}
+
+void PaperCommands::printTest()
+{
+    const TTest test = m_currentTest();
+    const std::optional<PaperOptions> options = askOptions(QStringLiteral("Печать"));
+    if (!options)
+        return;
+    const Booklet booklet = buildBooklet(test, *options);
+    m_dialogs->preview(*booklet.document);
+    reportProblems(booklet.problems);
+}
+
+void PaperCommands::savePdf()
+{
+    const TTest test = m_currentTest();
+    const std::optional<PaperOptions> options = askOptions(QStringLiteral("Сохранить в PDF"));
+    if (!options)
+        return;
+    QString suggested = test.TestPath;
+    if (suggested.endsWith(QStringLiteral(".tsf"), Qt::CaseInsensitive))
+        suggested.chop(4);
+    const std::optional<QString> path =
+        m_dialogs->choosePdfFile(suggested + QStringLiteral(".pdf"));
+    if (!path)
+        return;
+    reportProblems(savePaperPdf(test, *options, *path));
+}
+
+PaperCommands *addPaperCommands(QMenu &menu, QWidget &owner, Prompts &prompts,
+                                std::function<TTest()> currentTest)
+{
+    auto *commands = new PaperCommands(owner, prompts, std::move(currentTest));
+    QAction *print = menu.addAction(QStringLiteral("Печать…"), commands, [commands, &prompts] {
+        runGuarded(prompts, [commands] { commands->printTest(); });
+    });
+    print->setObjectName(QStringLiteral("actPrint"));
+    print->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    QAction *pdf =
+        menu.addAction(QStringLiteral("Сохранить в PDF…"), commands, [commands, &prompts] {
+            runGuarded(prompts, [commands] { commands->savePdf(); });
+        });
+    pdf->setObjectName(QStringLiteral("actSavePdf"));
+    return commands;
+}

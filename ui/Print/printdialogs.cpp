@@ -1,0 +1,34 @@
+#include "ui/Print/printdialogs.h"
+
+#include "paper/paperpdf.h"
+#include "ui/Print/printoptionsdialog.h"
+
+#include <QFileDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+
+std::optional<PaperOptions> QtPrintDialogs::askOptions(const QString &title, quint64 seed)
+{
+    PrintOptionsDialog dialog(title, seed, m_parent);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.options();
+}
+
+void QtPrintDialogs::preview(const QTextDocument &document)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    QPrintPreviewDialog dialog(&printer, m_parent);
+    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
+                     [&document](QPrinter *target) { printDocument(document, *target); });
+    dialog.exec();
+}
+
+std::optional<QString> QtPrintDialogs::choosePdfFile(const QString &suggested)
+{
+    const QString path = QFileDialog::getSaveFileName(m_parent, QStringLiteral("Сохранить в PDF"),
+                                                      suggested, QStringLiteral("PDF (*.pdf)"));
+    if (path.isEmpty())
+        return std::nullopt;
+    return path;
+}

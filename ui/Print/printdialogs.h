@@ -1,0 +1,37 @@
+#pragma once
+
+#include "paper/paperoptions.h"
+
+#include <QString>
+
+#include <optional>
+
+class QTextDocument;
+class QWidget;
+
+// The windows that printing shows, so tests can answer them instead of the author.
+class PrintDialogs
+{
+public:
+    virtual ~PrintDialogs() = default;
+
+    // The print options dialog, opened with seed; nothing when the author cancels.
+    virtual std::optional<PaperOptions> askOptions(const QString &title, quint64 seed) = 0;
+    // Qt's print preview of document, from which the author prints through the print dialog.
+    virtual void preview(const QTextDocument &document) = 0;
+    // Where the PDF goes; nothing when the author cancels.
+    virtual std::optional<QString> choosePdfFile(const QString &suggested) = 0;
+};
+
+class QtPrintDialogs : public PrintDialogs
+{
+public:
+    explicit QtPrintDialogs(QWidget *parent) : m_parent(parent) {}
+
+    std::optional<PaperOptions> askOptions(const QString &title, quint64 seed) override;
+    void preview(const QTextDocument &document) override;
+    std::optional<QString> choosePdfFile(const QString &suggested) override;
+
+private:
+    QWidget *m_parent;
+};

@@ -80,8 +80,11 @@ ReadPaper readPaper(const QStringList &pages)
     const QString text = withoutPageNumbers(pages);
     const qsizetype keyStart = text.indexOf(KeyHeading);
     ReadPaper paper;
-    for (const QString &chunk : variantChunks(keyStart < 0 ? text : text.left(keyStart)))
-        paper.variants.push_back(readQuestions(chunk));
+    // An answer sheet repeats its variant's title and holds no question.
+    for (const QString &chunk : variantChunks(keyStart < 0 ? text : text.left(keyStart))) {
+        if (std::vector<ReadQuestion> questions = readQuestions(chunk); !questions.empty())
+            paper.variants.push_back(std::move(questions));
+    }
     if (keyStart >= 0) {
         for (const QString &chunk : variantChunks(text.mid(keyStart)))
             paper.keys.push_back(readKey(chunk));

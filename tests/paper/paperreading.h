@@ -23,5 +23,5 @@ struct ReadPaper
     std::vector<std::vector<QStringList>> keys;      // per variant, per position: the letters
 };
 
-// Reads the pages of a paper printed without answer sheets.
+// Reads the pages of a printed paper test.
 ReadPaper readPaper(const QStringList &pages);

@@ -12,7 +12,7 @@ QStringList pdfPages(const QByteArray &pdf)
     if (!writeBytes(path, pdf))
         return {QStringLiteral("<cannot write the PDF>")};
     QProcess tool;
-    tool.start(QStringLiteral(QUORVEX_PDFTOTEXT),
+    tool.start(QStringLiteral("pdftotext"),
                {QStringLiteral("-enc"), QStringLiteral("UTF-8"), path, QStringLiteral("-")});
     if (!tool.waitForFinished(60000) || tool.exitStatus() != QProcess::NormalExit ||
         tool.exitCode() != 0)

@@ -13,7 +13,8 @@ void writeOrCannotCreate(const QString &path, QByteArrayView bytes,
                          const FileCommitSteps &steps = FileCommitSteps::system())
 {
     if (const WriteResult result = writeFileAtomically(path, bytes, steps); !result.ok)
-        throw AppError(Messages::cannotCreateFile(path, result.reason));
+        throw AppError(Messages::cannotCreateFile(path, result.reason))
+            .withCause(Messages::causeOfSystemError(result.systemError));
 }
 
 } // namespace

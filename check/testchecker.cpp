@@ -3,20 +3,31 @@
 #include "check/headerrules.h"
 #include "check/questionrules.h"
 
+#include <QHashFunctions>
+
 #include <algorithm>
+#include <array>
 #include <numeric>
 
 namespace {
 
 // What makes two questions the same: the text and the answers in use, compared as answers are.
-QString fingerprintOf(const TQuestion &q)
+// Kept as 128 bits of hash rather than the texts themselves, so a test of long texts is not held
+// twice over.
+QByteArray fingerprintOf(const TQuestion &q, TestChecker::LastText &last)
 {
-    QString print = comparableText(q.QText);
+    // Questions read from one line of a file share its text; it is folded once for all of them.
+    // The kept copy holds the text's data, so the same data means the same text.
+    if (last.source.constData() != q.QText.constData() || last.source.size() != q.QText.size())
+        last = {q.QText, comparableText(q.QText)};
+    QString print = last.comparable;
     for (int k = 1; k <= std::clamp(q.ACount, 0, MaxAnswers); ++k) {
         print += QChar(0); // cannot be typed, so texts cannot run into each other
         print += comparableText(q.Answers[std::size_t(k - 1)]);
     }
-    return print;
+    const std::array<quint64, 2> halves{quint64(qHash(print, 0x51ed2705u)),
+                                        quint64(qHash(print, 0x9e3779b9u))};
+    return QByteArray(reinterpret_cast<const char *>(halves.data()), sizeof halves);
 }
 
 } // namespace
@@ -50,7 +61,7 @@ std::vector<qint32> TestChecker::recheck(qint32 n)
     }
     const TQuestion &q = m_test.Questions[std::size_t(n - 1)];
     Checked &checked = m_checked[std::size_t(n - 1)];
-    if (fingerprintOf(q) == checked.fingerprint) {
+    if (fingerprintOf(q, m_lastText) == checked.fingerprint) {
         // Still the same as the same questions: only its own problems can have changed.
         checked.own = checkQuestion(q, n, m_pictureExists(n));
         return {n};
@@ -100,7 +111,7 @@ void TestChecker::remember(qint32 n)
     const TQuestion &q = m_test.Questions[std::size_t(n - 1)];
     Checked &checked = m_checked[std::size_t(n - 1)];
     checked.own = checkQuestion(q, n, m_pictureExists(n));
-    checked.fingerprint = fingerprintOf(q);
+    checked.fingerprint = fingerprintOf(q, m_lastText);
     std::vector<qint32> &group = m_byFingerprint[checked.fingerprint];
     group.insert(std::upper_bound(group.begin(), group.end(), n), n);
 }

@@ -30,11 +30,17 @@ public:
     // Every problem of the test, the header's included, in report order.
     std::vector<Problem> allProblems() const;
 
+    struct LastText
+    {
+        QString source;
+        QString comparable;
+    };
+
 private:
     struct Checked
     {
         std::vector<Problem> own;
-        QString fingerprint;
+        QByteArray fingerprint;
     };
 
     qint32 questionCount() const;
@@ -46,7 +52,8 @@ private:
     const TTest &m_test;
     PictureExists m_pictureExists;
     std::vector<Checked> m_checked; // question n is m_checked[n - 1]
-    QHash<QString, std::vector<qint32>> m_byFingerprint;
+    QHash<QByteArray, std::vector<qint32>> m_byFingerprint;
+    LastText m_lastText;
 };
 
 // Every problem of test, in report order: errors first.

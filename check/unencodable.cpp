@@ -3,8 +3,18 @@
 #include "model/apperror.h"
 #include "testfile/ansitext.h"
 
+#include <algorithm>
+
 bool fitsTestFile(const QString &text)
 {
+    // Latin and basic Cyrillic letters always fit; most texts are only these, and a long one is
+    // then checked without encoding it.
+    const auto common = [](QChar c) {
+        const char16_t u = c.unicode();
+        return u < 0x80 || (u >= 0x410 && u <= 0x44F);
+    };
+    if (std::all_of(text.cbegin(), text.cend(), common))
+        return true;
     QByteArray scratch;
     return appendAnsi(scratch, text);
 }

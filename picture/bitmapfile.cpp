@@ -93,5 +93,6 @@ void writeBitmap(const QString &path, const QImage &image)
     if (!writer.write(image))
         throw AppError(Messages::cannotCreateFile(path, writer.errorString()));
     if (const WriteResult result = writeFileAtomically(path, bytes); !result.ok)
-        throw AppError(Messages::cannotCreateFile(path, result.reason));
+        throw AppError(Messages::cannotCreateFile(path, result.reason))
+            .withCause(Messages::causeOfSystemError(result.systemError));
 }

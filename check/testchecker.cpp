@@ -59,6 +59,9 @@ std::vector<qint32> TestChecker::recheck(qint32 n)
         std::iota(all.begin(), all.end(), 1);
         return all;
     }
+    // A list entry may stand for a question the table does not hold (yet).
+    if (n < 1 || n > questionCount())
+        return {};
     const TQuestion &q = m_test.Questions[std::size_t(n - 1)];
     Checked &checked = m_checked[std::size_t(n - 1)];
     if (fingerprintOf(q, m_lastText) == checked.fingerprint) {

@@ -73,7 +73,8 @@ const UsageCase cases[] = {
     {"scrambleIntoMissingFolder",
      {"scramble", "@/one.tsf", "@/no/out.tsf"},
      2,
-     "@/no/out.tsf: Cannot create file \"@/no/out.tsf\". No such file or directory.\n",
+     "@/no/out.tsf: Cannot create file \"@/no/out.tsf\". No such file or directory. "
+     "(Папка не существует)\n",
      {}},
     {"scrambleMissingFile",
      {"scramble", "@/missing.tsf", "@/out.tsf"},

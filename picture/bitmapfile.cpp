@@ -28,19 +28,28 @@ QString tooLarge(qint64 width, qint64 height)
     return QStringLiteral("Рисунок слишком велик: %1 × %2 точек").arg(width).arg(height);
 }
 
+struct DeclaredSize
+{
+    qint64 width = 0;
+    qint64 height = 0; // negative in the file for a picture stored top row first
+
+    // Every decoded point takes four bytes, whatever the file's depth.
+    bool fitsIn(qint64 bytes) const { return width == 0 || height <= bytes / 4 / width; }
+};
+
 // The width and height a bitmap's information header declares; nothing when it is too short.
-std::optional<QSize> declaredSize(const QByteArray &bytes)
+std::optional<DeclaredSize> declaredSize(const QByteArray &bytes)
 {
     const auto *data = reinterpret_cast<const uchar *>(bytes.constData());
     if (bytes.size() < BitmapFileHeaderSize + 4)
         return std::nullopt;
     const quint32 headerSize = qFromLittleEndian<quint32>(data + BitmapFileHeaderSize);
     if (headerSize == 12 && bytes.size() >= BitmapFileHeaderSize + 12) // the oldest form
-        return QSize(qFromLittleEndian<quint16>(data + 18), qFromLittleEndian<quint16>(data + 20));
+        return DeclaredSize{qFromLittleEndian<quint16>(data + 18),
+                            qFromLittleEndian<quint16>(data + 20)};
     if (headerSize >= 40 && bytes.size() >= BitmapFileHeaderSize + 12) {
-        const qint32 width = qFromLittleEndian<qint32>(data + 18);
-        const qint32 height = qFromLittleEndian<qint32>(data + 22);
-        return QSize(std::abs(width), height == INT32_MIN ? INT32_MAX : std::abs(height));
+        return DeclaredSize{std::abs(qint64(qFromLittleEndian<qint32>(data + 18))),
+                            std::abs(qint64(qFromLittleEndian<qint32>(data + 22)))};
     }
     return std::nullopt;
 }
@@ -55,13 +64,12 @@ QImage bitmapFromBytes(const QByteArray &bytes)
         throw AppError(QStringLiteral("Stream read error"));
     if (!bytes.startsWith("BM"))
         throw AppError(invalidBitmap());
-    const std::optional<QSize> size = declaredSize(bytes);
+    const std::optional<DeclaredSize> size = declaredSize(bytes);
     if (!size)
         throw AppError(invalidBitmap());
-    // Every decoded point takes four bytes, whatever the file's depth.
-    const qint64 decodedBytes = qint64(size->width()) * size->height() * 4;
-    if (decodedBytes > LargestDecodedBytes)
-        throw AppError(tooLarge(size->width(), size->height()));
+    if (!size->fitsIn(LargestDecodedBytes))
+        throw AppError(tooLarge(size->width, size->height));
+    const qint64 decodedBytes = size->width * size->height * 4;
 
     QBuffer buffer;
     buffer.setData(bytes);
@@ -73,7 +81,7 @@ QImage bitmapFromBytes(const QByteArray &bytes)
     if (image.isNull()) {
         // A picture this program may hold, but not this machine now.
         if (decodedBytes >= (qint64(previousLimit) << 20))
-            throw AppError(tooLarge(size->width(), size->height()));
+            throw AppError(tooLarge(size->width, size->height));
         throw AppError(invalidBitmap());
     }
     return image;

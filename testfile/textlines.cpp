@@ -9,6 +9,8 @@ namespace {
 // The position of the next c at or after from, or end when there is none.
 const char *next(const char *from, const char *end, char c)
 {
+    if (from == end) // an empty file's view may have no data at all, which memchr must not get
+        return end;
     const void *found = std::memchr(from, c, std::size_t(end - from));
     return found ? static_cast<const char *>(found) : end;
 }

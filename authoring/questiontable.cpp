@@ -4,6 +4,13 @@
 
 void buildQuestionTable(TTest &test, const std::function<void(const QString &)> &addEntry)
 {
+    if (!test.ImportedQuestions.empty()) {
+        test.QCount = qint32(test.ImportedQuestions.size());
+        test.Questions = test.ImportedQuestions;
+        for (qint32 n = 1; n <= test.QCount; ++n)
+            addEntry(questionCaption(n));
+        return;
+    }
     test.allocateQuestions();
     if (test.TestLoaded) {
         ReadQuestions(test, addEntry);

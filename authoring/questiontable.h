@@ -6,7 +6,8 @@
 
 #include <functional>
 
-// Builds the question table of test once: QCount default questions, or, when a test was opened,
-// the questions of its loaded lines. addEntry receives each question's list text in order.
+// Builds the question table of test once: the accepted import's questions (QCount becomes their
+// number), or, when a test was opened, the questions of its loaded lines, or QCount default
+// questions. addEntry receives each question's list text in order.
 // Throws AppError as ReadQuestions does; the questions read before the error stay filled.
 void buildQuestionTable(TTest &test, const std::function<void(const QString &)> &addEntry);

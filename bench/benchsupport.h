@@ -18,6 +18,8 @@ public:
     std::optional<QString> chooseTestFile(const QString &) override { return std::nullopt; }
     std::optional<QString> choosePicture() override { return std::nullopt; }
     std::optional<QString> chooseTestFileToOpen(const QString &) override { return std::nullopt; }
+    std::optional<QString> chooseQuestionFile() override { return std::nullopt; }
+    std::optional<ExportTarget> chooseExportFile() override { return std::nullopt; }
     void showAbout() override {}
 };
 

@@ -35,6 +35,9 @@ struct TTest
     bool TestLoaded = false;
     qint32 CurrentQ = 0;
     QByteArrayList TestLines; // the lines of the last opened file, unscrambled, still as bytes
+    // The questions of an accepted import of another tool's file; when there are any, the table
+    // is built from them instead of the opened file or the default questions.
+    std::vector<TQuestion> ImportedQuestions;
 
     // Replaces the table with QCount blank questions.
     void allocateQuestions();

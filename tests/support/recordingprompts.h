@@ -18,6 +18,9 @@ public:
     std::deque<QString> testFileAnswers;
     std::deque<QString> pictureAnswers;
     std::deque<QString> openTestAnswers;
+    std::deque<QString> questionFileAnswers;
+    // Nothing stands for the author cancelling the export dialog.
+    std::deque<std::optional<ExportTarget>> exportAnswers;
     int testFileDialogs = 0;
     int aboutBoxes = 0;
 
@@ -43,6 +46,15 @@ public:
     {
         ++testFileDialogs;
         return next(openTestAnswers);
+    }
+    std::optional<QString> chooseQuestionFile() override { return next(questionFileAnswers); }
+    std::optional<ExportTarget> chooseExportFile() override
+    {
+        if (exportAnswers.empty())
+            return std::nullopt;
+        const std::optional<ExportTarget> answer = exportAnswers.front();
+        exportAnswers.pop_front();
+        return answer;
     }
     void showAbout() override { ++aboutBoxes; }
 

@@ -25,6 +25,13 @@ void TfrmProps::createMenu()
     QAction *check = file->addAction(QStringLiteral("Проверить тест"), this,
                                      [this] { guarded(&TfrmProps::checkTestClick); });
     check->setObjectName(QStringLiteral("actCheckTest"));
+    actImportQuestions = file->addAction(QStringLiteral("Импорт вопросов…"), this,
+                                         [this] { guarded(&TfrmProps::importQuestionsClick); });
+    actImportQuestions->setObjectName(QStringLiteral("actImportQuestions"));
+    QAction *exportQuestions = file->addAction(QStringLiteral("Экспорт вопросов…"), this, [this] {
+        guarded(&TfrmProps::exportQuestionsClick);
+    });
+    exportQuestions->setObjectName(QStringLiteral("actExportQuestions"));
     addPaperCommands(*file, *this, m_prompts, [this] {
         GatherProps();
         return printedTest(m_test);

@@ -3,11 +3,15 @@
 #include "authoring/header.h"
 #include "authoring/questiontable.h"
 #include "authoring/savetest.h"
+#include "formats/common/importedquestions.h"
+#include "formats/common/importfile.h"
 #include "model/integertext.h"
 #include "model/test.h"
 #include "testfile/paths.h"
 #include "testfile/reader.h"
 #include "ui/Check/problemsasedited.h"
+#include "ui/Export/exportcommand.h"
+#include "ui/Import/importplan.h"
 #include "ui/Props/gradingmarks.h"
 #include "ui/common/buttonedit.h"
 #include "ui/common/guarded.h"
@@ -160,20 +164,25 @@ void TfrmProps::OpenTest(const QString &path)
 
 void TfrmProps::GatherProps()
 {
-    m_test.TestName = edName->text();
-    m_test.TestDisc = edDisc->text();
-    m_test.TestPath = cePath->text();
-    m_test.QCount = parseInteger(seQCount->text());
-    m_test.TestPass = edPass->text();
-    m_test.ByOrder = cbOrder->isChecked();
-    m_test.TestDesc = description();
-    m_test.Max2 = parseInteger(seMax2->text());
-    m_test.Res2 = edRes2->text();
-    m_test.Max3 = parseInteger(seMax3->text());
-    m_test.Res3 = edRes3->text();
-    m_test.Max4 = parseInteger(seMax4->text());
-    m_test.Res4 = edRes4->text();
-    m_test.Res5 = edRes5->text();
+    gatherInto(m_test);
+}
+
+void TfrmProps::gatherInto(TTest &test) const
+{
+    test.TestName = edName->text();
+    test.TestDisc = edDisc->text();
+    test.TestPath = cePath->text();
+    test.QCount = parseInteger(seQCount->text());
+    test.TestPass = edPass->text();
+    test.ByOrder = cbOrder->isChecked();
+    test.TestDesc = description();
+    test.Max2 = parseInteger(seMax2->text());
+    test.Res2 = edRes2->text();
+    test.Max3 = parseInteger(seMax3->text());
+    test.Res3 = edRes3->text();
+    test.Max4 = parseInteger(seMax4->text());
+    test.Res4 = edRes4->text();
+    test.Res5 = edRes5->text();
 }
 
 void TfrmProps::PrepareQuestions()
@@ -192,11 +201,43 @@ void TfrmProps::buildQuestions()
         seQCount->setEnabled(false);
         cePath->setEnabled(false);
         actOpenTest->setEnabled(false);
+        actImportQuestions->setEnabled(false);
         sbSave->show();
         m_editor.clearQuestionList();
         buildQuestionTable(m_test,
                            [this](const QString &text) { m_editor.appendQuestionEntry(text); });
+        // An accepted import sets the count, whatever the box was changed to since.
+        seQCount->setValue(m_test.QCount);
     }
+}
+
+void TfrmProps::importQuestionsClick()
+{
+    if (!pathMayChange())
+        return;
+    const std::optional<QString> file = m_prompts.chooseQuestionFile();
+    if (!file)
+        return;
+    const ImportResult result = importQuestionFile(*file);
+    const QString testPath = cePath->text().isEmpty() ? freeTestPath(*file) : cePath->text();
+    const std::optional<qint32> seconds =
+        m_showImportPreview(result, replacedPictures(result, testPath), this);
+    if (!seconds || result.questions.empty())
+        return;
+    storeImportedPictures(result, testPath);
+    cePath->setText(testPath);
+    m_test.ImportedQuestions = importedQuestions(result, *seconds);
+    seQCount->setValue(qint32(m_test.ImportedQuestions.size()));
+    // A name the author typed is kept; the window's default one gives way to the file's.
+    if (edName->text() == QStringLiteral("Новый тест"))
+        edName->setText(importedTestName(result, *file));
+}
+
+void TfrmProps::exportQuestionsClick()
+{
+    TTest copy = m_test;
+    gatherInto(copy);
+    exportTestQuestions(std::move(copy), m_prompts);
 }
 
 void TfrmProps::checkTestClick()

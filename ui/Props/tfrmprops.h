@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/Check/checkreport.h"
+#include "ui/Import/importpreview.h"
 
 #include <QWidget>
 
@@ -42,6 +43,8 @@ public:
 
     // How "Проверить тест" shows its report; tests answer it in place of the modal window.
     void setCheckReport(ShowCheckReport show) { m_showCheckReport = std::move(show); }
+    // How "Импорт вопросов…" shows its preview; tests answer it in place of the modal window.
+    void setImportPreview(ShowImportPreview show) { m_showImportPreview = std::move(show); }
 
 protected:
     void dragEnterEvent(QDragEnterEvent *event) override;
@@ -58,11 +61,14 @@ private:
     void cePathButtonClick();
     void openTestClick();
     void checkTestClick();
+    void importQuestionsClick();
+    void exportQuestionsClick();
     void buildQuestions();
     void openFileNamed(const std::optional<QString> &name);
     bool pathMayChange() const;
     void guarded(void (TfrmProps::*action)());
     void guarded(const std::function<void()> &action);
+    void gatherInto(TTest &test) const;
 
     QString description() const;
     void setDescription(const QString &text);
@@ -74,6 +80,8 @@ private:
     QMenuBar *m_menuBar = nullptr;
     QAction *actOpenTest = nullptr;
     ShowCheckReport m_showCheckReport = showCheckReport;
+    QAction *actImportQuestions = nullptr;
+    ShowImportPreview m_showImportPreview = showImportPreview;
 
     QLabel *lblQInfo = nullptr;
     QLineEdit *edName = nullptr;

@@ -5,6 +5,9 @@
 #include <QFileInfo>
 #include <QMessageBox>
 
+#include <algorithm>
+#include <array>
+
 namespace {
 
 void showBox(QMessageBox::Icon icon, const QString &text, const QString &cause)
@@ -67,6 +70,47 @@ std::optional<QString> QtPrompts::chooseTestFileToOpen(const QString &current)
     return accepted(QFileDialog::getOpenFileName(QApplication::activeWindow(),
                                                  QStringLiteral("Открыть тест"), current,
                                                  QStringLiteral("Файлы тестов (*.tsf)")));
+}
+
+std::optional<QString> QtPrompts::chooseQuestionFile()
+{
+    return accepted(QFileDialog::getOpenFileName(
+        QApplication::activeWindow(), QStringLiteral("Импорт вопросов"), {},
+        QStringLiteral("Файлы вопросов (*.gift *.txt *.xml);;Все файлы (*)"), nullptr,
+        QFileDialog::DontUseNativeDialog));
+}
+
+std::optional<ExportTarget> QtPrompts::chooseExportFile()
+{
+    struct Choice
+    {
+        QString filter;
+        QString suffix;
+        ExportFormat format;
+    };
+    const std::array<Choice, 3> choices{{
+        {QStringLiteral("Moodle XML (*.xml)"), QStringLiteral("xml"), ExportFormat::MoodleXml},
+        {QStringLiteral("GIFT (*.gift)"), QStringLiteral("gift"), ExportFormat::Gift},
+        {QStringLiteral("Aiken (*.txt)"), QStringLiteral("txt"), ExportFormat::Aiken},
+    }};
+    QStringList filters;
+    for (const Choice &choice : choices)
+        filters.append(choice.filter);
+    QFileDialog dialog(QApplication::activeWindow(), QStringLiteral("Экспорт вопросов"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setNameFilters(filters);
+    dialog.setDefaultSuffix(choices.front().suffix);
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                     [&dialog, &choices, &filters](const QString &filter) {
+                         dialog.setDefaultSuffix(
+                             choices[std::size_t(filters.indexOf(filter))].suffix);
+                     });
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    const qsizetype chosen = filters.indexOf(dialog.selectedNameFilter());
+    return ExportTarget{dialog.selectedFiles().first(),
+                        choices[std::size_t(std::max<qsizetype>(chosen, 0))].format};
 }
 
 void QtPrompts::showAbout()

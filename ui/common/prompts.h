@@ -1,5 +1,7 @@
 #pragma once
 
+#include "formats/common/exportfile.h"
+
 #include <QString>
 
 #include <memory>
@@ -7,6 +9,13 @@
 
 class QFileDialog;
 class QWidget;
+
+// Where "Экспорт вопросов…" writes, and in which format.
+struct ExportTarget
+{
+    QString path;
+    ExportFormat format = ExportFormat::Gift;
+};
 
 // Every message box and file dialog the windows show goes through this, so tests can answer
 // them in advance and read what the author would have been shown.
@@ -24,6 +33,10 @@ public:
     virtual std::optional<QString> choosePicture() = 0;
     // The dialog of "Открыть тест…", which names an existing file; nothing when cancelled.
     virtual std::optional<QString> chooseTestFileToOpen(const QString &current) = 0;
+    // The dialog of "Импорт вопросов…", which names another tool's question file.
+    virtual std::optional<QString> chooseQuestionFile() = 0;
+    // The save dialog of "Экспорт вопросов…"; its filter tells the format.
+    virtual std::optional<ExportTarget> chooseExportFile() = 0;
     virtual void showAbout() = 0;
 };
 
@@ -35,6 +48,8 @@ public:
     std::optional<QString> chooseTestFile(const QString &current) override;
     std::optional<QString> choosePicture() override;
     std::optional<QString> chooseTestFileToOpen(const QString &current) override;
+    std::optional<QString> chooseQuestionFile() override;
+    std::optional<ExportTarget> chooseExportFile() override;
     void showAbout() override;
 };
 

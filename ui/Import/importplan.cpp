@@ -1,0 +1,44 @@
+#include "ui/Import/importplan.h"
+
+#include "picture/questionpicture.h"
+#include "testfile/paths.h"
+
+#include <QFileInfo>
+
+QString freeTestPath(const QString &importPath)
+{
+    const QString first = withTestExtension(importPath);
+    const QString stem = first.chopped(4); // without ".tsf"
+    QString candidate = first;
+    for (int number = 2; QFileInfo::exists(candidate); ++number)
+        candidate = QStringLiteral("%1-%2.tsf").arg(stem).arg(number);
+    return candidate;
+}
+
+QStringList replacedPictures(const ImportResult &result, const QString &testPath)
+{
+    QStringList replaced;
+    for (std::size_t i = 0; i < result.questions.size(); ++i) {
+        const QString path = PicturePath(testPath, qint64(i) + 1);
+        if (!result.questions[i].picture.isNull() && QFileInfo::exists(path))
+            replaced.append(path);
+    }
+    return replaced;
+}
+
+void storeImportedPictures(const ImportResult &result, const QString &testPath)
+{
+    for (std::size_t i = 0; i < result.questions.size(); ++i) {
+        if (!result.questions[i].picture.isNull())
+            storeQuestionPicture(testPath, qint64(i) + 1, result.questions[i].picture);
+    }
+}
+
+QString importedTestName(const ImportResult &result, const QString &importPath)
+{
+    // Moodle categories are paths such as "$course$/Физика/Оптика"; the last part names the test.
+    const QStringList parts = result.category.split(u'/', Qt::SkipEmptyParts);
+    if (!parts.isEmpty() && !parts.last().trimmed().isEmpty())
+        return parts.last().trimmed();
+    return QFileInfo(importPath).completeBaseName();
+}

@@ -303,6 +303,21 @@ private slots:
         QVERIFY(program.test.Questions.empty());
     }
 
+    void moodleExportCarriesThePictureFileBesideTheTest()
+    {
+        Program program;
+        importInto(program, fixture(QStringLiteral("optics.xml"), moodleWithPicture()), 30);
+        program.prompts.exportAnswers.push_back(
+            ExportTarget{file("out.xml"), ExportFormat::MoodleXml});
+        program.at<QAction>(program.props, "actExportQuestions")->trigger();
+        QVERIFY(program.prompts.errors.isEmpty());
+        const ImportResult moodle = importQuestionFile(file("out.xml"));
+        QCOMPARE(moodle.questions.size(), std::size_t(2));
+        QCOMPARE(moodle.questions[0].picture.convertToFormat(QImage::Format_RGB32), pattern());
+        QVERIFY(moodle.questions[1].picture.isNull());
+        QCOMPARE(moodle.questions[1].question.ARight, QStringLiteral("2;"));
+    }
+
     void exportAfterBuildingWritesTheEditedTable()
     {
         Program program;

@@ -190,6 +190,18 @@ private slots:
         QVERIFY(!program.at<QAction>(program.props, "actImportQuestions")->isEnabled());
     }
 
+    void testOpenedAfterTheImportReplacesItsQuestions()
+    {
+        Program program;
+        importInto(program, fixture(QStringLiteral("quiz.gift"), threeQuestions), 60);
+        const QString opened = file(QStringLiteral("opened.tsf"));
+        QVERIFY(QFile::copy(testDataPath(QStringLiteral("one-question.tsf")), opened));
+        program.props.openChosenFile(opened);
+        QCOMPARE(listEntries(program), QStringList{QStringLiteral("Вопрос 1")});
+        QCOMPARE(program.test.question(1).QText, QStringLiteral("Вопрос 1"));
+        QCOMPARE(program.test.question(1).ARight, QStringLiteral("1;"));
+    }
+
     void countChangedAfterTheImportStillGivesTheImportedTable()
     {
         Program program;

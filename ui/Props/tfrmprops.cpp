@@ -159,6 +159,8 @@ void TfrmProps::OpenTest(const QString &path)
     edRes3->setText(headerText(m_test, Res3));
     edRes4->setText(headerText(m_test, Res4));
     edRes5->setText(headerText(m_test, Res5));
+    // The author's last choice wins: an opened test replaces questions imported before it.
+    m_test.ImportedQuestions.clear();
     m_test.TestLoaded = true;
 }
 

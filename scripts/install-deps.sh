@@ -11,8 +11,11 @@ packages=(
   xvfb xauth x11-utils
 )
 if [ "${1:-}" = "--test" ]; then
+  # libfile-mimeinfo-perl: outside a desktop session xdg-mime asks shared-mime-info through it;
+  # without it, it asks file(1), which takes a test file for an INI file.
   packages+=(clang-14 libclang-rt-14-dev libbenchmark-dev xdotool poppler-utils
-             clang-format lintian appstream desktop-file-utils xdg-utils shared-mime-info)
+             clang-format lintian appstream desktop-file-utils xdg-utils shared-mime-info
+             libfile-mimeinfo-perl)
 fi
 
 missing=()

@@ -1,7 +1,6 @@
 #include "authoring/savetest.h"
 
 #include "model/apperror.h"
-#include "testfile/reader.h"
 #include "testfile/scrambler.h"
 #include "testfile/textlines.h"
 #include "testfile/wholefile.h"
@@ -33,7 +32,7 @@ void scrambleTestFile(const QString &from, const QString &to)
 
 void unscrambleTestFile(const QString &from, const QString &to)
 {
-    TTest test;
-    LoadTestLines(test, from);
-    writeOrCannotCreate(to, joinLines(test.TestLines));
+    QByteArrayList lines = splitLines(readWholeFile(from));
+    DecryptLines(lines);
+    writeOrCannotCreate(to, joinLines(lines));
 }

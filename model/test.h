@@ -1,8 +1,8 @@
 #pragma once
 
+#include "model/filelines.h"
 #include "model/question.h"
 
-#include <QByteArrayList>
 #include <QString>
 
 #include <vector>
@@ -34,7 +34,7 @@ struct TTest
     bool QuestionsReady = false;
     bool TestLoaded = false;
     qint32 CurrentQ = 0;
-    QByteArrayList TestLines; // the lines of the last opened file, unscrambled, still as bytes
+    FileLines TestLines; // the lines of the last opened file, still as its bytes
     // The questions of an accepted import of another tool's file; when there are any, the table
     // is built from them instead of the opened file or the default questions.
     std::vector<TQuestion> ImportedQuestions;

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 
 namespace {
 
@@ -35,32 +36,20 @@ public:
             m_bytes[c] = c == u'\t' ? Unknown : Control;
     }
 
-    QString decode(QByteArrayView bytes) const
+    QString decode(QByteArrayView bytes, LineShift shift) const
     {
         if (!m_complete)
-            return QStringDecoder(CodecName).decode(bytes);
-        QString text(bytes.size(), Qt::Uninitialized);
-        decodeInto(bytes, text.data());
-        return text;
+            return QStringDecoder(CodecName).decode(unscrambled(bytes, shift));
+        return shift.scrambled ? decodeLine<true, false>(bytes, shift.first, {})
+                               : decodeLine<false, false>(bytes, 0, {});
     }
 
-    // The same decoding in one pass with every "|||" replaced from the left, without overlap.
-    QString decode(QByteArrayView bytes, QStringView lineBreak) const
+    QString decode(QByteArrayView bytes, LineShift shift, QStringView lineBreak) const
     {
         if (!m_complete)
-            return decode(bytes).replace(Layout::FileLineBreak, lineBreak.toString());
-        const QByteArrayView bars(Layout::FileLineBreak.data(), Layout::FileLineBreak.size());
-        // The replacement is never longer than the bars, so the text never outgrows the bytes.
-        QString text(bytes.size(), Qt::Uninitialized);
-        QChar *out = text.data();
-        qsizetype start = 0;
-        for (qsizetype bar; (bar = bytes.indexOf(bars, start)) >= 0; start = bar + bars.size()) {
-            out = decodeInto(bytes.sliced(start, bar - start), out);
-            out = std::copy(lineBreak.begin(), lineBreak.end(), out);
-        }
-        out = decodeInto(bytes.sliced(start), out);
-        text.truncate(out - text.constData());
-        return text;
+            return decode(bytes, shift).replace(Layout::FileLineBreak, lineBreak.toString());
+        return shift.scrambled ? decodeLine<true, true>(bytes, shift.first, lineBreak)
+                               : decodeLine<false, true>(bytes, 0, lineBreak);
     }
 
     bool appendEncoded(QByteArray &bytes, QStringView text)
@@ -138,11 +127,67 @@ private:
         return out;
     }
 
-    QChar *decodeInto(QByteArrayView bytes, QChar *out) const
+    // Unscrambles each byte on its way through the table when Scrambled, against a block of
+    // shifts rather than a running one, so no byte waits for the previous one's shift.
+    template <bool Scrambled, bool Bars>
+    QString decodeLine(QByteArrayView bytes, int first, QStringView lineBreak) const
     {
-        for (const char b : bytes)
-            *out++ = m_decoded[quint8(b)];
-        return out;
+        const quint8 *in = reinterpret_cast<const quint8 *>(bytes.data());
+        const qsizetype size = bytes.size();
+        QString text(size, Qt::Uninitialized);
+        QChar *out = text.data();
+        if constexpr (Scrambled) {
+            const quint8 *shifts = blockShifts(first);
+            for (qsizetype start = 0; start < size; start += ScrambleBlock) {
+                const qsizetype end = std::min(size, start + ScrambleBlock);
+                for (qsizetype j = start; j < end; ++j)
+                    out[j] = m_decoded[quint8(in[j] + shifts[j - start])];
+            }
+        } else {
+            for (qsizetype j = 0; j < size; ++j)
+                out[j] = m_decoded[in[j]];
+        }
+        if constexpr (Bars)
+            replaceBars(text, lineBreak);
+        return text;
+    }
+
+    // Every "|||" becomes lineBreak, from the left and without overlap, in place: the
+    // replacement is never longer than the bars, so it never overtakes the text still to read.
+    static void replaceBars(QString &text, QStringView lineBreak)
+    {
+        QChar *const begin = text.data();
+        const QStringView all(begin, text.size());
+        QChar *out = begin;
+        qsizetype from = 0; // the first character not yet moved down
+        for (qsizetype bar = 0; (bar = all.indexOf(u'|', bar)) >= 0 && bar + 2 < all.size();) {
+            if (all[bar + 1] != u'|' || all[bar + 2] != u'|') {
+                ++bar;
+                continue;
+            }
+            out = moveDown(begin + from, begin + bar, out);
+            out = std::copy(lineBreak.begin(), lineBreak.end(), out);
+            from = bar += 3;
+        }
+        if (from > 0) {
+            out = moveDown(begin + from, begin + all.size(), out);
+            text.truncate(out - begin);
+        }
+    }
+
+    // Moves [from, to) down to out, which it may overlap.
+    static QChar *moveDown(const QChar *from, const QChar *to, QChar *out)
+    {
+        std::memmove(out, from, std::size_t(to - from) * sizeof(QChar));
+        return out + (to - from);
+    }
+
+    static QByteArray unscrambled(QByteArrayView bytes, LineShift shift)
+    {
+        QByteArray plain(bytes.size(), Qt::Uninitialized);
+        for (qsizetype j = 0; j < bytes.size(); ++j)
+            plain[j] = shift.unscramble(bytes[j], j);
+        return plain;
     }
 
     bool m_complete = false;
@@ -166,13 +211,18 @@ QString describeCharacter(char32_t codePoint)
 
 QString decodeAnsi(QByteArrayView bytes)
 {
-    return codec().decode(bytes);
+    return codec().decode(bytes, LineShift());
 }
 
-QString decodeAnsi(QByteArrayView bytes, QStringView lineBreak)
+QString decodeAnsi(QByteArrayView bytes, LineShift shift)
+{
+    return codec().decode(bytes, shift);
+}
+
+QString decodeAnsi(QByteArrayView bytes, LineShift shift, QStringView lineBreak)
 {
     Q_ASSERT(lineBreak.size() <= Layout::FileLineBreak.size());
-    return codec().decode(bytes, lineBreak);
+    return codec().decode(bytes, shift, lineBreak);
 }
 
 [[noreturn]] void reportUnencodable(const QString &text, const QString &where)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "testfile/scrambler.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -8,9 +10,11 @@
 
 QString decodeAnsi(QByteArrayView bytes);
 
-// Decodes bytes with every "|||" of the file's multi-line texts replaced by lineBreak (at most
-// three characters), from the left and without overlap.
-QString decodeAnsi(QByteArrayView bytes, QStringView lineBreak);
+// Decodes the bytes of a stored line, unscrambling them by shift as they are read; with a
+// lineBreak (at most three characters), every "|||" of the file's multi-line texts is replaced
+// by it, from the left and without overlap.
+QString decodeAnsi(QByteArrayView bytes, LineShift shift);
+QString decodeAnsi(QByteArrayView bytes, LineShift shift, QStringView lineBreak);
 
 // Appends text to bytes, or leaves them as they were and answers false when a character of
 // text has no place in Windows-1251.

@@ -9,30 +9,48 @@
 #include "testfile/wholefile.h"
 
 #include <array>
-#include <cstring>
 
 namespace {
 
 const QStringView CrLf = u"\r\n";
 
+// A line as the file stores it, and how its bytes are unscrambled.
+struct StoredLine
+{
+    QByteArrayView bytes;
+    LineShift shift;
+};
+
 // Line indices are 64-bit: counts read from a damaged file may lead far outside the list,
 // and that must end in the bounds error, never in an overflow.
-const QByteArray &lineAt(const QByteArrayList &lines, qint64 index)
+StoredLine lineAt(const FileLines &lines, qint64 index)
 {
     if (index < 0 || index >= lines.size())
         throw AppError(Messages::listIndexOutOfBounds(index));
-    return lines[qsizetype(index)];
+    return {lines.stored(qsizetype(index)), lineShift(lines, qsizetype(index))};
 }
 
-QByteArrayView valueBytes(QByteArrayView line)
+// The part after the first "=", looked for among the unscrambled bytes; keys are short, so
+// the search ends within a few bytes.
+StoredLine valueOf(StoredLine line)
 {
-    const void *separator = std::memchr(line.data(), '=', std::size_t(line.size()));
-    return separator ? line.sliced(static_cast<const char *>(separator) - line.data() + 1) : line;
+    for (qsizetype j = 0; j < line.bytes.size(); ++j) {
+        if (line.shift.unscramble(line.bytes[j], j) == '=')
+            return {line.bytes.sliced(j + 1), line.shift.from(j + 1)};
+    }
+    return line;
 }
 
-QString withLineBreaks(QByteArrayView line)
+QString plainValue(StoredLine line)
 {
-    return decodeAnsi(valueBytes(line), CrLf);
+    const StoredLine value = valueOf(line);
+    return decodeAnsi(value.bytes, value.shift);
+}
+
+QString withLineBreaks(StoredLine line)
+{
+    const StoredLine value = valueOf(line);
+    return decodeAnsi(value.bytes, value.shift, CrLf);
 }
 
 // Question blocks overlap only when a damaged answer count steps back, or less than a block
@@ -42,7 +60,7 @@ QString withLineBreaks(QByteArrayView line)
 class RecentValues
 {
 public:
-    explicit RecentValues(const QByteArrayList &lines) : m_lines(lines) {}
+    explicit RecentValues(const FileLines &lines) : m_lines(lines) {}
 
     QString plain(qint64 index) { return value(index, false); }
     QString withBreaks(qint64 index) { return value(index, true); }
@@ -56,16 +74,16 @@ private:
 
     QString value(qint64 index, bool breaks)
     {
-        const QByteArray &line = lineAt(m_lines, index);
+        const StoredLine line = lineAt(m_lines, index);
         Slot &slot = m_slots[std::size_t(index * 2 + breaks) % m_slots.size()];
         if (slot.index != index) {
-            slot.value = breaks ? withLineBreaks(line) : LineValue(line);
+            slot.value = breaks ? withLineBreaks(line) : plainValue(line);
             slot.index = index;
         }
         return slot.value;
     }
 
-    const QByteArrayList &m_lines;
+    const FileLines &m_lines;
     std::array<Slot, 256> m_slots;
 };
 
@@ -73,25 +91,25 @@ private:
 
 QString LineValue(QByteArrayView line)
 {
-    return decodeAnsi(valueBytes(line));
+    return plainValue({line, LineShift()});
 }
 
 void LoadTestLines(TTest &test, const QString &path)
 {
     test.TestLines.clear();
-    test.TestLines = splitLines(readWholeFile(path));
+    test.TestLines = fileLines(readWholeFile(path));
     DecryptLines(test.TestLines);
 }
 
-QString HeaderValue(const QByteArrayList &lines, qint64 k)
+QString HeaderValue(const FileLines &lines, qint64 k)
 {
-    const QByteArray &line = lineAt(lines, k);
-    return k == Layout::Desc ? withLineBreaks(line) : LineValue(line);
+    const StoredLine line = lineAt(lines, k);
+    return k == Layout::Desc ? withLineBreaks(line) : plainValue(line);
 }
 
 void ReadQuestions(TTest &test, const std::function<void(const QString &)> &addEntry)
 {
-    const QByteArrayList &lines = test.TestLines;
+    const FileLines &lines = test.TestLines;
     RecentValues values(lines);
     const qint64 count = qint64(test.Questions.size());
     qint64 h = Layout::FirstQuestionLine;

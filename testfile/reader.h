@@ -2,7 +2,6 @@
 
 #include "model/test.h"
 
-#include <QByteArrayList>
 #include <QString>
 
 #include <functional>
@@ -15,7 +14,7 @@ QString LineValue(QByteArrayView line);
 void LoadTestLines(TTest &test, const QString &path);
 
 // Header field k (1 to 13) of the loaded lines; the description gets its line breaks back.
-QString HeaderValue(const QByteArrayList &lines, qint64 k);
+QString HeaderValue(const FileLines &lines, qint64 k);
 
 // Fills the allocated, blank test.Questions from test.TestLines, calling addEntry with each
 // complete question's list text. On an error the questions read so far stay filled.

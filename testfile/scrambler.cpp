@@ -13,7 +13,7 @@ namespace {
 // The byte at line i, position j (from 1) moves by (i + j) mod ScrambleModulus. The shifts
 // repeat every ScrambleModulus bytes, so a line is shifted in blocks against one table of them,
 // which the compiler turns into wide instructions.
-constexpr qsizetype Block = ScrambleModulus * 64;
+constexpr qsizetype Block = ScrambleBlock;
 
 struct ShiftTable
 {
@@ -43,6 +43,14 @@ void shiftLines(QByteArrayList &lines, int direction)
     }
 }
 
+// Line 0 is looked at before anything else.
+bool isPlain(qsizetype lineCount, QByteArrayView first)
+{
+    if (lineCount == 0)
+        throw AppError(Messages::listIndexOutOfBounds(0));
+    return first == Layout::PlainMark;
+}
+
 } // namespace
 
 void scrambleLines(QByteArrayList &lines)
@@ -50,13 +58,26 @@ void scrambleLines(QByteArrayList &lines)
     shiftLines(lines, -1);
 }
 
+const quint8 *blockShifts(int first)
+{
+    return Shifts.shifts.data() + first;
+}
+
+LineShift lineShift(const FileLines &lines, qsizetype i)
+{
+    return {lines.scrambled, int((i + 1) % ScrambleModulus)};
+}
+
 void DecryptLines(QByteArrayList &lines)
 {
-    if (lines.isEmpty())
-        throw AppError(Messages::listIndexOutOfBounds(0));
-    if (lines.first() == Layout::PlainMark)
-        return;
-    shiftLines(lines, +1);
+    if (!isPlain(lines.size(), lines.isEmpty() ? QByteArrayView() : lines.first()))
+        shiftLines(lines, +1);
+}
+
+void DecryptLines(FileLines &lines)
+{
+    if (!isPlain(lines.size(), lines.isEmpty() ? QByteArrayView() : lines.stored(0)))
+        lines.scrambled = true;
 }
 
 QByteArray scrambledBytes(QByteArrayView plainFile)

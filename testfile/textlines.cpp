@@ -15,14 +15,12 @@ const char *next(const char *from, const char *end, char c)
     return found ? static_cast<const char *>(found) : end;
 }
 
-} // namespace
-
-QByteArrayList splitLines(QByteArrayView bytes)
+// Calls found(start, size) for every line of bytes, in order.
+template <typename Found> void forEachLine(QByteArrayView bytes, Found found)
 {
-    const char *at = bytes.data();
+    const char *const begin = bytes.data();
+    const char *at = begin;
     const char *end = next(at, at + bytes.size(), '\0');
-
-    QByteArrayList lines;
     // The next CR and the next LF are each looked for once and kept until passed, so the bytes
     // are scanned at memchr's speed whichever line ends the file uses.
     const char *cr = next(at, end, '\r');
@@ -33,11 +31,29 @@ QByteArrayList splitLines(QByteArrayView bytes)
         if (lf < at)
             lf = next(at, end, '\n');
         const char *lineEnd = std::min(cr, lf);
-        lines.append(QByteArray(at, lineEnd - at));
+        found(at - begin, lineEnd - at);
         if (lineEnd == end)
             break;
         at = lineEnd + (lineEnd == cr && lf == cr + 1 ? 2 : 1);
     }
+}
+
+} // namespace
+
+QByteArrayList splitLines(QByteArrayView bytes)
+{
+    QByteArrayList lines;
+    forEachLine(bytes, [&](qsizetype start, qsizetype size) {
+        lines.append(QByteArray(bytes.data() + start, size));
+    });
+    return lines;
+}
+
+FileLines fileLines(QByteArray bytes)
+{
+    FileLines lines;
+    forEachLine(bytes, [&](qsizetype start, qsizetype size) { lines.spans.append({start, size}); });
+    lines.bytes = std::move(bytes);
     return lines;
 }
 

@@ -16,7 +16,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         return 0;
     TTest test;
     test.QCount = 1 + data[0] % MaxQuestionCount;
-    test.TestLines = splitLines(QByteArrayView(data + 1, qsizetype(size - 1)));
+    test.TestLines =
+        fileLines(QByteArray(reinterpret_cast<const char *>(data + 1), qsizetype(size - 1)));
     try {
         DecryptLines(test.TestLines);
         for (int k = Layout::Name; k <= Layout::Res5; ++k) {

@@ -3,6 +3,7 @@
 #include "testfile/scrambler.h"
 #include "testfile/textlines.h"
 #include "testfile/writer.h"
+#include "tests/core/openedlines.h"
 #include "tests/support/corefixtures.h"
 
 #include <QTemporaryDir>
@@ -210,7 +211,7 @@ TEST_F(ReaderTest, blankLineAfterTheMarkShiftsEveryValue)
 TEST_F(ReaderTest, missingFileIsReportedAndLeavesNoLines)
 {
     const QString missing = dir.filePath(QStringLiteral("missing.tsf"));
-    test.TestLines = {"old"};
+    test.TestLines = fileLines("old");
     EXPECT_APP_ERROR(
         LoadTestLines(test, missing),
         QStringLiteral("Cannot open file \"%1\". No such file or directory").arg(missing));

@@ -1,4 +1,6 @@
 #include "model/apperror.h"
+#include "testfile/ansitext.h"
+#include "testfile/layout.h"
 #include "testfile/scrambler.h"
 #include "testfile/textlines.h"
 #include "tests/support/corefixtures.h"
@@ -62,6 +64,47 @@ TEST(Scrambler, refusesAnEmptyListUnchanged)
     QByteArrayList lines;
     EXPECT_APP_ERROR(DecryptLines(lines), QStringLiteral("List index out of bounds (0)"));
     EXPECT_TRUE(lines.isEmpty());
+}
+
+// Every byte that scrambling keeps off the line ends, at every position of lines of every shift.
+TEST(OpenedLines, areUnscrambledAsTheyAreDecoded)
+{
+    QByteArray line(1, '\t');
+    for (int b = 32; b < 256; ++b)
+        line.append(char(b));
+    QByteArrayList plain{Layout::PlainMark};
+    for (int i = 1; i <= 2 * ScrambleModulus; ++i)
+        plain.append(line.sliced(i));
+    plain.append("a|||b||||c");
+    QByteArrayList scrambled = plain;
+    scrambleLines(scrambled);
+
+    FileLines lines = fileLines(joinLines(scrambled));
+    ASSERT_EQ(lines.size(), plain.size());
+    DecryptLines(lines);
+    ASSERT_TRUE(lines.scrambled);
+    for (qsizetype i = 0; i < plain.size(); ++i)
+        EXPECT_EQ(decodeAnsi(lines.stored(i), lineShift(lines, i)), decodeAnsi(plain[i])) << i;
+    const qsizetype bars = plain.size() - 1;
+    EXPECT_EQ(decodeAnsi(lines.stored(bars), lineShift(lines, bars), u"\n"),
+              QStringLiteral("a\nb\n|c"));
+}
+
+TEST(OpenedLines, plainMarkLeavesThemAsStoredAndAnythingElseMarksThemScrambled)
+{
+    FileLines plain = fileLines("[test]\r\nZrbo\r\n");
+    DecryptLines(plain);
+    EXPECT_FALSE(plain.scrambled);
+    EXPECT_EQ(decodeAnsi(plain.stored(1), lineShift(plain, 1)), QStringLiteral("Zrbo"));
+
+    FileLines upper = fileLines("[TEST]\r\n");
+    DecryptLines(upper);
+    EXPECT_TRUE(upper.scrambled);
+
+    FileLines empty;
+    EXPECT_APP_ERROR(DecryptLines(empty), QStringLiteral("List index out of bounds (0)"));
+    EXPECT_TRUE(empty.isEmpty());
+    EXPECT_FALSE(empty.scrambled);
 }
 
 class CryptTestFileTest : public testing::Test

@@ -1,4 +1,5 @@
 #include "testfile/textlines.h"
+#include "tests/core/openedlines.h"
 #include "tests/support/corefixtures.h"
 
 struct SplitCase
@@ -14,6 +15,7 @@ class SplitLines : public testing::TestWithParam<SplitCase>
 TEST_P(SplitLines, endsLinesAtEveryLineEndForm)
 {
     EXPECT_EQ(splitLines(GetParam().bytes), GetParam().lines);
+    EXPECT_EQ(fileLines(GetParam().bytes), GetParam().lines);
 }
 
 INSTANTIATE_TEST_SUITE_P(

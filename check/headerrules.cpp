@@ -1,6 +1,6 @@
 #include "check/headerrules.h"
 
-#include "check/unencodable.h"
+#include "testfile/unencodable.h"
 
 namespace {
 

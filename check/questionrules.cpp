@@ -1,7 +1,7 @@
 #include "check/questionrules.h"
 
-#include "check/unencodable.h"
 #include "model/answerkey.h"
+#include "testfile/unencodable.h"
 
 #include <algorithm>
 

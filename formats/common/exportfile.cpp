@@ -2,26 +2,9 @@
 
 #include "formats/aiken/aikenwriter.h"
 #include "formats/gift/giftwriter.h"
+#include "formats/moodlexml/moodlexmlwriter.h"
 #include "model/apperror.h"
 #include "testfile/atomicfile.h"
-#ifdef QUORVEX_HAS_MOODLEXML
-#include "formats/moodlexml/moodlexmlwriter.h"
-#endif
-
-namespace {
-
-QByteArray moodleBytes(const TTest &test, const std::vector<QImage> &pictures)
-{
-#ifdef QUORVEX_HAS_MOODLEXML
-    return moodleXmlBytes(test, pictures);
-#else
-    Q_UNUSED(test);
-    Q_UNUSED(pictures);
-    throw AppError(QStringLiteral("Запись в формате Moodle XML ещё не готова"));
-#endif
-}
-
-} // namespace
 
 QStringList exportQuestions(const TTest &test, const std::vector<QImage> &pictures,
                             const QString &path, ExportFormat format)
@@ -39,11 +22,12 @@ QStringList exportQuestions(const TTest &test, const std::vector<QImage> &pictur
         break;
     }
     case ExportFormat::MoodleXml:
-        bytes = moodleBytes(test, pictures);
+        bytes = moodleXmlBytes(test, pictures);
         break;
     }
     const WriteResult written = writeFileAtomically(path, bytes);
     if (!written.ok)
-        throw AppError(Messages::cannotCreateFile(path, written.reason));
+        throw AppError(Messages::cannotCreateFile(path, written.reason))
+            .withCause(Messages::causeOfSystemError(written.systemError));
     return skipped;
 }

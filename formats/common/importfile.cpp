@@ -5,11 +5,9 @@
 #include "formats/common/questionformat.h"
 #include "formats/common/unencodable.h"
 #include "formats/gift/giftreader.h"
+#include "formats/moodlexml/moodlexmlreader.h"
 #include "formats/numbered/numberedreader.h"
 #include "model/apperror.h"
-#ifdef QUORVEX_HAS_MOODLEXML
-#include "formats/moodlexml/moodlexmlreader.h"
-#endif
 
 #include <QFile>
 #include <QFileInfo>
@@ -30,25 +28,13 @@ ImportResult readText(QuestionFormat format, const QString &text)
     return readNumbered(text);
 }
 
-ImportResult readMoodle(QByteArrayView bytes, const QString &fileName)
-{
-#ifdef QUORVEX_HAS_MOODLEXML
-    return readMoodleXml(bytes, fileName);
-#else
-    Q_UNUSED(bytes);
-    throw AppError(QStringLiteral("Файл «%1» в формате Moodle XML: чтение этого формата ещё "
-                                  "не готово")
-                       .arg(fileName));
-#endif
-}
-
 } // namespace
 
 ImportResult importQuestionBytes(QByteArrayView bytes, const QString &fileName)
 {
     ForeignText decoded = decodeForeignText(bytes);
     const QuestionFormat format = detectQuestionFormat(fileName, decoded.text);
-    ImportResult result = format == QuestionFormat::MoodleXml ? readMoodle(bytes, fileName)
+    ImportResult result = format == QuestionFormat::MoodleXml ? readMoodleXml(bytes, fileName)
                                                               : readText(format, decoded.text);
     if (result.encoding.isEmpty())
         result.encoding = decoded.encoding;

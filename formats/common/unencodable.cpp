@@ -1,20 +1,13 @@
 #include "formats/common/unencodable.h"
 
-#include "model/apperror.h"
-#include "testfile/ansitext.h"
+#include "testfile/unencodable.h"
 
 namespace {
 
 void check(ImportResult &result, const QString &text, const QString &where)
 {
-    QByteArray scratch;
-    if (appendAnsi(scratch, text))
-        return;
-    try {
-        reportUnencodable(text, where);
-    } catch (const AppError &error) {
-        result.notes.append(error.message());
-    }
+    if (!fitsTestFile(text))
+        result.notes.append(unencodableMessage(text, where));
 }
 
 } // namespace

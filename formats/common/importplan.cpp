@@ -1,4 +1,4 @@
-#include "ui/Import/importplan.h"
+#include "formats/common/importplan.h"
 
 #include "picture/questionpicture.h"
 #include "testfile/paths.h"
@@ -37,8 +37,12 @@ void storeImportedPictures(const ImportResult &result, const QString &testPath)
 QString importedTestName(const ImportResult &result, const QString &importPath)
 {
     // Moodle categories are paths such as "$course$/Физика/Оптика"; the last part names the test.
-    const QStringList parts = result.category.split(u'/', Qt::SkipEmptyParts);
+    // A slash inside a name is written twice, so it does not part the path there.
+    constexpr QChar Slash(0x1);
+    QString category = result.category;
+    category.replace(QStringLiteral("//"), QString(Slash));
+    QStringList parts = category.split(u'/', Qt::SkipEmptyParts);
     if (!parts.isEmpty() && !parts.last().trimmed().isEmpty())
-        return parts.last().trimmed();
+        return parts.last().replace(Slash, u'/').trimmed();
     return QFileInfo(importPath).completeBaseName();
 }

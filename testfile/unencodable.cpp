@@ -1,4 +1,4 @@
-#include "check/unencodable.h"
+#include "testfile/unencodable.h"
 
 #include "model/apperror.h"
 #include "testfile/ansitext.h"

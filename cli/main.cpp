@@ -9,8 +9,21 @@
 #include <cstdio>
 #include <memory>
 
+namespace {
+
+// The tool's every word goes through its own output as "FILE: message"; Qt's diagnostics about
+// the machine (a missing runtime folder when run as root) are not the tool's to print.
+void dropQtDiagnostics(QtMsgType type, const QMessageLogContext &, const QString &message)
+{
+    if (type == QtFatalMsg)
+        std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
+}
+
+} // namespace
+
 int main(int argc, char *argv[])
 {
+    qInstallMessageHandler(dropQtDiagnostics);
     // The application object is made before the arguments are parsed, so its kind follows the
     // command word alone.
     const Command *command = argc > 1 ? findCommand(QString::fromLocal8Bit(argv[1])) : nullptr;

@@ -92,9 +92,6 @@ TEST_P(ConvertTest, exitCodeReportAndOutput)
     EXPECT_EQ(run.exitCode, c.exitCode);
     QStringList err = QString::fromUtf8(run.err).split(u'\n');
     err.removeAll(QString());
-    // Qt Gui's own warning about the test machine's runtime folder is not the tool's report.
-    err.removeIf(
-        [](const QString &line) { return line.startsWith(QLatin1String("QStandardPaths:")); });
     EXPECT_EQ(err, c.errLines);
     EXPECT_EQ(QFileInfo::exists(QString::fromLatin1(c.outName)), c.written);
 }

@@ -16,14 +16,10 @@
 
 namespace {
 
-// What the tool said on standard error, without the warnings Qt itself prints on some systems
-// (a missing runtime folder).
+// What the tool said on standard error.
 QString complaints(const ToolRun &run)
 {
-    QStringList lines = QString::fromUtf8(run.err).split(u'\n');
-    lines.removeIf(
-        [](const QString &line) { return line.startsWith(QStringLiteral("QStandardPaths: ")); });
-    return lines.join(u'\n');
+    return QString::fromUtf8(run.err);
 }
 
 class PrintCommand : public testing::Test

@@ -195,9 +195,11 @@ private:
     std::array<qint16, 0x10000> m_bytes;
 };
 
+// The program encodes on its one interface thread. A thread-local table made the compiler find
+// the table anew for every character encoded.
 CodecCache &codec()
 {
-    thread_local CodecCache cache;
+    static CodecCache cache;
     return cache;
 }
 

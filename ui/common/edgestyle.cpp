@@ -33,6 +33,11 @@ void drawEdge(const QStyleOption &option, QPainter &painter, qreal radius)
     painter.restore();
 }
 
+// Qt's raster painter hands a stretched picture covering many lines to helper threads; starting
+// them costs more than painting the few window-sized frames there are. Bands this short stay on
+// the interface thread, and clipping leaves every pixel exactly as one stretched draw gives it.
+constexpr int BandHeight = 64;
+
 } // namespace
 
 EdgeStyle::EdgeStyle(QStyle *base) : QProxyStyle(base)
@@ -42,9 +47,25 @@ EdgeStyle::EdgeStyle(QStyle *base) : QProxyStyle(base)
 void EdgeStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *option,
                               QPainter *painter, const QWidget *widget) const
 {
+    if (element == PE_FrameGroupBox) {
+        drawInBands(element, *option, *painter, widget);
+        return;
+    }
     QProxyStyle::drawPrimitive(element, option, painter, widget);
     if (hasEdge(element) && option->rect.isValid())
         drawEdge(*option, *painter, element == PE_IndicatorCheckBox || element == PE_Frame ? 0 : 2);
+}
+
+void EdgeStyle::drawInBands(PrimitiveElement element, const QStyleOption &option, QPainter &painter,
+                            const QWidget *widget) const
+{
+    const QRect whole = option.rect;
+    for (int top = whole.top(); top <= whole.bottom(); top += BandHeight) {
+        painter.save();
+        painter.setClipRect(QRect(whole.left(), top, whole.width(), BandHeight), Qt::IntersectClip);
+        QProxyStyle::drawPrimitive(element, &option, &painter, widget);
+        painter.restore();
+    }
 }
 
 void EdgeStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex *option,

@@ -4,7 +4,8 @@
 
 // Fusion takes the edges of edits, frames, buttons and check boxes from the window colour made
 // darker, which on a dark palette all but vanishes. This draws those edges again in the
-// palette's Mid colour (Highlight while the control has the keyboard focus).
+// palette's Mid colour (Highlight while the control has the keyboard focus). The group box frame
+// keeps Fusion's look but is painted in bands, see drawPrimitive.
 class EdgeStyle : public QProxyStyle
 {
     Q_OBJECT
@@ -16,4 +17,8 @@ public:
                        const QWidget *widget = nullptr) const override;
     void drawComplexControl(ComplexControl control, const QStyleOptionComplex *option,
                             QPainter *painter, const QWidget *widget = nullptr) const override;
+
+private:
+    void drawInBands(PrimitiveElement element, const QStyleOption &option, QPainter &painter,
+                     const QWidget *widget) const;
 };

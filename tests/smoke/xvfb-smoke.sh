@@ -39,6 +39,12 @@ shoot() { # window name
     fi
 }
 
+# On a loaded machine xvfb-run may go on before its server takes connections.
+for _ in $(seq 100); do
+    xdpyinfo >/dev/null 2>&1 && break
+    sleep 0.1
+done
+
 "$program" ${file:+"$file"} &
 pid=$!
 trap 'kill $pid 2>/dev/null || true' EXIT

@@ -10,7 +10,9 @@ seconds=${1:-60}
 
 cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++-14 \
     -DQUORVEX_FUZZ=ON -DBUILD_TESTING=OFF
-cmake --build build/fuzz -j "$(nproc)"
+# Only the fuzz targets: the windows and the programs are no part of this build's job.
+mapfile -t fuzz_targets < <(awk '{ print "fuzz_" $1 }' build/fuzz/fuzz/targets.list)
+cmake --build build/fuzz -j "$(nproc)" --target "${fuzz_targets[@]}"
 
 rm -rf build/fuzz/scratch build/fuzz/findings
 mkdir -p build/fuzz/findings

@@ -110,7 +110,9 @@ private slots:
     {
         open(3);
         QCOMPARE(m_window->windowTitle(), QStringLiteral("Редактирование вопросов"));
-        QCOMPARE(m_window->size(), QSize(704, 446));
+        // The question panel keeps its size beside a list wide enough for "Вопрос 200".
+        QCOMPARE(get<QFrame>("pnlQ")->size(), QSize(608, 446));
+        QCOMPARE(m_window->height(), 446);
         QCOMPARE(shownTitle(), QStringLiteral("Вопрос 1"));
         QCOMPARE(get<QPlainTextEdit>("meQText")->toPlainText(), QStringLiteral("Вопрос 1"));
         QCOMPARE(visibleAnswers(),
@@ -327,18 +329,24 @@ private slots:
         QCOMPARE(splitter->sizes().first(), 0);
     }
 
-    // At its default width the list shows the last entry of the largest test whole.
+    // At its default width the list shows the last entry of the largest test whole, with the
+    // mark of a problem beside it.
     void longestEntryShowsWholeAtTheDefaultWidth()
     {
         open(MaxQuestionCount);
+        m_test.question(MaxQuestionCount).ARight.clear(); // no correct answer: an error mark
+        m_window->ShowQ(MaxQuestionCount);
+        m_window->SaveQ(MaxQuestionCount);
         QListWidgetItem *last = list()->item(MaxQuestionCount - 1);
         QCOMPARE(last->text(), QStringLiteral("Вопрос 200"));
+        QVERIFY(!last->icon().isNull());
         list()->scrollToItem(last);
         QStyleOptionViewItem option;
         option.initFrom(list()->viewport());
         option.rect = list()->visualItemRect(last);
-        option.features =
-            QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDisplay;
+        option.features = QStyleOptionViewItem::HasCheckIndicator |
+                          QStyleOptionViewItem::HasDisplay | QStyleOptionViewItem::HasDecoration;
+        option.decorationSize = list()->iconSize();
         option.text = last->text();
         option.font = list()->font();
         const QRect textRect =

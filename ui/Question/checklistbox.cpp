@@ -7,6 +7,8 @@
 CheckListBox::CheckListBox(QWidget *parent) : QListWidget(parent)
 {
     setUniformItemSizes(true);
+    // An entry's mark fits the entry's 13 px.
+    setIconSize(QSize(11, 11));
 }
 
 void CheckListBox::appendEntry(const QString &text)
@@ -35,7 +37,9 @@ int CheckListBox::widthShowing(const QString &text)
 {
     QStyleOptionViewItem option;
     initViewItemOption(&option);
-    option.features |= QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDisplay;
+    option.features |= QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDisplay |
+                       QStyleOptionViewItem::HasDecoration;
+    option.decorationSize = iconSize();
     option.text = text;
     option.checkState = Qt::Checked;
     const int entry =

@@ -13,7 +13,8 @@ public:
 
     void appendEntry(const QString &text);
     void tick(int row);
-    // The width at which an entry of text shows whole beside its tick box and the scroll bar.
+    // The width at which an entry of text shows whole beside its tick box, a mark and the scroll
+    // bar.
     int widthShowing(const QString &text);
 
     void keyboardSearch(const QString &) override {}

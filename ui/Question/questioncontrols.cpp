@@ -67,9 +67,7 @@ void TfrmQuestion::createControls()
     Splitter->addWidget(pnlQ);
     Splitter->setStretchFactor(1, 1);
     Splitter->setCollapsible(1, false);
-    // Wide enough for the longest entry a test can have; the author may still drag it.
-    const int listWidth = std::max(93, lbQList->widthShowing(questionCaption(MaxQuestionCount)));
-    Splitter->setSizes({listWidth, 704 - 3 - listWidth});
+    Splitter->setSizes({defaultListWidth(), QuestionPanelWidth});
     auto *window = new QHBoxLayout(this);
     window->setContentsMargins(0, 0, 0, 0);
     window->addWidget(Splitter);
@@ -126,4 +124,10 @@ void TfrmQuestion::setTabOrder()
     order.append({seTime, seACount, lbQList});
     for (qsizetype i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
+}
+
+// Wide enough for the longest entry a test can have, marked; the author may still drag it.
+int TfrmQuestion::defaultListWidth() const
+{
+    return std::max(93, lbQList->widthShowing(questionCaption(MaxQuestionCount)));
 }

@@ -61,7 +61,8 @@ TfrmQuestion::TfrmQuestion(TTest &test, Prompts &prompts, QWidget *parent)
     setTabOrder();
     createShortcuts();
     connectHandlers();
-    resize(704, 446);
+    // The question panel keeps its 608 px beside the list, so none of its controls is cut.
+    resize(defaultListWidth() + Splitter->handleWidth() + QuestionPanelWidth, 446);
 }
 
 void TfrmQuestion::connectHandlers()

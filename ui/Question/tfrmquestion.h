@@ -27,6 +27,8 @@ class TfrmQuestion : public QDialog, public QuestionEditor
 {
     Q_OBJECT
 
+    static constexpr int QuestionPanelWidth = 608;
+
 public:
     TfrmQuestion(TTest &test, Prompts &prompts, QWidget *parent = nullptr);
 
@@ -48,6 +50,7 @@ private:
     QFrame *createAnswersPanel();
     QFrame *createButtonsPanel();
     void setTabOrder();
+    int defaultListWidth() const;
     void createShortcuts();
     void connectHandlers();
 

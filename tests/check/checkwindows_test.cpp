@@ -11,6 +11,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -176,12 +177,15 @@ private slots:
         QCOMPARE(seMax3->toolTip(), QString());
         typeInto(seMax3, QStringLiteral("1"));
         QCOMPARE(seMax3->toolTip(), QStringLiteral("оценка 3: диапазон от 2 до 1 пуст"));
-        QVERIFY(!seMax3->styleSheet().isEmpty());
+        auto *frame = control<QFrame>(props, "seMax3Mark");
+        QVERIFY(frame->isVisible());
+        QVERIFY(frame->geometry().contains(seMax3->geometry()));
+        QVERIFY(seMax3->styleSheet().isEmpty()); // the box keeps its own look, arrows included
         QCOMPARE(seMax3->text(), QStringLiteral("1"));
         QCOMPARE(control<QLineEdit>(props, "ed4")->text(), QStringLiteral("2"));
         typeInto(seMax3, QStringLiteral("3"));
         QCOMPARE(seMax3->toolTip(), QString());
-        QVERIFY(seMax3->styleSheet().isEmpty());
+        QVERIFY(!frame->isVisible());
 
         typeInto(control<IntSpinEdit>(props, "seQCount"), QStringLiteral("4"));
         QCOMPARE(edMax5->toolTip(),

@@ -3,6 +3,8 @@
 #include "check/headerrules.h"
 #include "ui/common/intspinedit.h"
 
+#include <QFrame>
+
 namespace {
 
 // A bound read as the lower bounds beside it are: a text that is no number counts as 0.
@@ -19,6 +21,17 @@ GradingMarks::GradingMarks(const std::array<IntSpinEdit *, 4> &bounds,
                            const std::array<QWidget *, 4> &rows, QObject *parent)
     : QObject(parent), m_bounds(bounds), m_rows(rows)
 {
+    // The frame is a widget of its own laid over the control: a style sheet on the control
+    // itself would make the style draw its spin arrows as plain boxes.
+    for (std::size_t i = 0; i < m_rows.size(); ++i) {
+        auto *frame = new QFrame(m_rows[i]->parentWidget());
+        frame->setObjectName(m_rows[i]->objectName() + QStringLiteral("Mark"));
+        frame->setGeometry(m_rows[i]->geometry().adjusted(-2, -2, 2, 2));
+        frame->setAttribute(Qt::WA_TransparentForMouseEvents);
+        frame->setStyleSheet(QStringLiteral("QFrame { border: 2px solid #d02020; }"));
+        frame->hide();
+        m_frames[i] = frame;
+    }
     for (IntSpinEdit *box : m_bounds)
         connect(box, &IntSpinEdit::textChanged, this, &GradingMarks::update);
     update();
@@ -32,8 +45,7 @@ void GradingMarks::update()
         QWidget *row = m_rows[i];
         const bool fine = bands[i].state == GradingBand::State::Fine;
         row->setToolTip(fine ? QString() : bandMessage(bands[i]));
-        const QString frame =
-            QStringLiteral("#%1 { border: 2px solid #d02020; }").arg(row->objectName());
-        row->setStyleSheet(fine ? QString() : frame);
+        m_frames[i]->setVisible(!fine);
+        m_frames[i]->raise();
     }
 }

@@ -5,6 +5,7 @@
 #include <array>
 
 class IntSpinEdit;
+class QFrame;
 class QWidget;
 
 // Marks the grading rows whose bounds leave a grade no count of correct answers: a frame and a
@@ -24,4 +25,5 @@ public:
 private:
     std::array<IntSpinEdit *, 4> m_bounds;
     std::array<QWidget *, 4> m_rows;
+    std::array<QFrame *, 4> m_frames{};
 };

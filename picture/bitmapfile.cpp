@@ -17,6 +17,10 @@ constexpr qsizetype BitmapFileHeaderSize = 14;
 // Decoded pictures up to this size are read; a larger one is refused by name before any memory
 // is taken for it. Qt's own default (128 MiB) refuses sound pictures from 5,800 points square.
 constexpr qint64 LargestDecodedBytes = qint64(1) << 30;
+// No bitmap packs more than this many decoded bytes into one byte of its file (a run-length run
+// of 255 points takes two bytes), so a file declaring more is broken, however few points it
+// claims; it must not make the reader take memory for them.
+constexpr qint64 MostDecodedBytesPerFileByte = 1024;
 
 QString invalidBitmap()
 {
@@ -70,17 +74,20 @@ QImage bitmapFromBytes(const QByteArray &bytes)
     if (!size->fitsIn(LargestDecodedBytes))
         throw AppError(tooLarge(size->width, size->height));
     const qint64 decodedBytes = size->width * size->height * 4;
+    const int qtLimitMiB = QImageReader::allocationLimit();
+    const qint64 qtLimit = qint64(qtLimitMiB) << 20;
+    if (decodedBytes > std::max(qtLimit, bytes.size() * MostDecodedBytesPerFileByte))
+        throw AppError(invalidBitmap());
 
     QBuffer buffer;
     buffer.setData(bytes);
     QImageReader reader(&buffer, "BMP");
-    const int previousLimit = QImageReader::allocationLimit();
-    QImageReader::setAllocationLimit(int(std::max<qint64>(previousLimit, decodedBytes >> 20) + 1));
+    QImageReader::setAllocationLimit(int(std::max<qint64>(qtLimitMiB, decodedBytes >> 20) + 1));
     const QImage image = reader.read();
-    QImageReader::setAllocationLimit(previousLimit);
+    QImageReader::setAllocationLimit(qtLimitMiB);
     if (image.isNull()) {
         // A picture this program may hold, but not this machine now.
-        if (decodedBytes >= (qint64(previousLimit) << 20))
+        if (decodedBytes >= qtLimit)
             throw AppError(tooLarge(size->width, size->height));
         throw AppError(invalidBitmap());
     }

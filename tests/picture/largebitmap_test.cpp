@@ -24,3 +24,12 @@ TEST(LargeBitmap, bitmapTooLargeToHoldIsNamedWithItsSize)
     EXPECT_APP_ERROR(readBitmap(path),
                      QStringLiteral("Рисунок слишком велик: 40000 × 30000 точек"));
 }
+
+// A few bytes cannot hold the points a header declares; the reader must not take memory for them.
+TEST(LargeBitmap, headerDeclaringMorePointsThanItsFileCanHoldIsNotValid)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("tall.bmp"));
+    ASSERT_TRUE(writeTrueColourBitmap(path, 2, 100'000'000, false));
+    EXPECT_APP_ERROR(readBitmap(path), QStringLiteral("Bitmap image is not valid"));
+}

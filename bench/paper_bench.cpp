@@ -48,7 +48,7 @@ PaperOptions fourVariants()
 {
     PaperOptions options;
     options.variants = 4;
-    options.seed = 2024;
+    options.shuffleNumber = 2024;
     return options;
 }
 

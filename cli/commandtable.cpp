@@ -22,7 +22,8 @@ const Command commands[] = {
      "перенести вопросы между форматами: .tsf, GIFT, Moodle XML, Aiken", App::Gui, runConvert},
     {"dump", "ФАЙЛ", "вывести тест в виде JSON", App::Core, runDump},
     {"print",
-     "ФАЙЛ -o PDF [--variants N] [--seed S] [--no-key] [--no-sheet] [--paper A4|Letter] [--large]",
+     "ФАЙЛ -o PDF [--variants N] [--shuffle K] [--no-key] [--no-sheet] [--paper A4|Letter] "
+     "[--large]",
      "напечатать тест в PDF: варианты, бланки ответов и ключ", App::Gui, runPrint},
     {"scramble", "ВХОД ВЫХОД", "записать файл теста зашифрованным", App::Core, runScramble},
     {"unscramble", "ВХОД ВЫХОД", "записать файл теста расшифрованным", App::Core, runUnscramble},

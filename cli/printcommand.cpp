@@ -14,7 +14,7 @@ struct PrintRequest
     QString test;
     QString pdf;
     PaperOptions options;
-    bool seedGiven = false;
+    bool shuffleNumberGiven = false;
 };
 
 // The value after a flag, or nothing when the flag ends the line.
@@ -37,7 +37,7 @@ QString readRequest(const QStringList &args, PrintRequest &request)
         } else if (arg == QLatin1String("--large")) {
             request.options.largeFont = true;
         } else if (arg == QLatin1String("-o") || arg == QLatin1String("--variants") ||
-                   arg == QLatin1String("--seed") || arg == QLatin1String("--paper")) {
+                   arg == QLatin1String("--shuffle") || arg == QLatin1String("--paper")) {
             const std::optional<QString> value = valueAfter(args, i);
             if (!value)
                 return QStringLiteral("после %1 нужно значение").arg(arg);
@@ -48,9 +48,9 @@ QString readRequest(const QStringList &args, PrintRequest &request)
                 request.options.variants = value->toInt(&ok);
                 ok = ok && request.options.variants >= MinVariants &&
                      request.options.variants <= MaxVariants;
-            } else if (arg == QLatin1String("--seed")) {
-                request.options.seed = value->toULongLong(&ok);
-                request.seedGiven = true;
+            } else if (arg == QLatin1String("--shuffle")) {
+                request.options.shuffleNumber = value->toULongLong(&ok);
+                request.shuffleNumberGiven = true;
             } else if (value->compare(QLatin1String("A4"), Qt::CaseInsensitive) == 0) {
                 request.options.paper = PaperSize::A4;
             } else if (value->compare(QLatin1String("Letter"), Qt::CaseInsensitive) == 0) {
@@ -78,11 +78,11 @@ int runPrint(const QStringList &args, CommandOutput &out)
     PrintRequest request;
     if (const QString complaint = readRequest(args, request); !complaint.isEmpty())
         return out.usageError(complaint + QStringLiteral("; справка: quorvex-tsf print --help"));
-    if (!request.seedGiven) {
-        request.options.seed = QRandomGenerator::system()->generate64();
+    if (!request.shuffleNumberGiven) {
+        request.options.shuffleNumber = QRandomGenerator::system()->generate64();
         // Printed so that the same variants can be made again without the key.
         out.printLine(
-            QStringLiteral("Начальное число перемешивания: %1").arg(request.options.seed));
+            QStringLiteral("Начальное число перемешивания: %1").arg(request.options.shuffleNumber));
     }
     return runOnFile(
         out, request.test,

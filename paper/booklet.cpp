@@ -28,7 +28,7 @@ Booklet buildBooklet(const TTest &test, const PaperOptions &options)
     booklet.problems = addQuestionPictures(document, test);
 
     const int count = std::clamp(options.variants, MinVariants, MaxVariants);
-    const std::vector<PaperVariant> variants = makeVariants(test, count, options.seed);
+    const std::vector<PaperVariant> variants = makeVariants(test, count, options.shuffleNumber);
     PaperCursor cursor(document);
     for (int v = 1; v <= count; ++v) {
         writeVariantPages(cursor, test, variants[v - 1], v);
@@ -36,6 +36,6 @@ Booklet buildBooklet(const TTest &test, const PaperOptions &options)
             writeAnswerSheet(cursor, test, variants[v - 1], v);
     }
     if (options.key)
-        writeTeacherKey(cursor, test, variants, options.seed);
+        writeTeacherKey(cursor, test, variants, options.shuffleNumber);
     return booklet;
 }

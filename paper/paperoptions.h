@@ -12,7 +12,7 @@ struct PaperOptions
 {
     int variants = 1;
     // Reproduces the same shuffles, so a lost key can be printed again.
-    quint64 seed = 0;
+    quint64 shuffleNumber = 0;
     bool answerSheet = true;
     bool key = true;
     PaperSize paper = PaperSize::A4;

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-Shuffler::Shuffler(quint64 seed) : m_engine(seed)
+Shuffler::Shuffler(quint64 shuffleNumber) : m_engine(shuffleNumber)
 {
 }
 

@@ -10,7 +10,7 @@
 class Shuffler
 {
 public:
-    explicit Shuffler(quint64 seed);
+    explicit Shuffler(quint64 shuffleNumber);
 
     // A number from 0 to bound - 1, every one equally likely; bound must be positive.
     quint64 below(quint64 bound);

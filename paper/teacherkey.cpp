@@ -76,7 +76,7 @@ void writeScale(PaperCursor &cursor, const TTest &test)
 } // namespace
 
 void writeTeacherKey(PaperCursor &cursor, const TTest &test,
-                     const std::vector<PaperVariant> &variants, quint64 seed)
+                     const std::vector<PaperVariant> &variants, quint64 shuffleNumber)
 {
     cursor.heading(QStringLiteral("Ключ для учителя"), PaperCursor::Start::NewPage);
     cursor.paragraph(Qt::AlignHCenter);
@@ -84,7 +84,7 @@ void writeTeacherKey(PaperCursor &cursor, const TTest &test,
     cursor.paragraph(Qt::AlignLeft, PaperCursor::Start::SamePage, 0, 10);
     cursor.write(QStringLiteral("Вариантов: %1. Начальное число перемешивания: %2")
                      .arg(variants.size())
-                     .arg(seed));
+                     .arg(shuffleNumber));
     int number = 0;
     for (const PaperVariant &variant : variants) {
         cursor.paragraph(Qt::AlignLeft, PaperCursor::Start::SamePage, 0, 10);

@@ -6,7 +6,7 @@
 
 #include <vector>
 
-// The teacher's pages: the seed that reproduces the variants, each variant's correct letters
-// and the grading scale. The password stays off the paper.
+// The teacher's pages: the shuffle number that reproduces the variants, each variant's correct
+// letters and the grading scale. The password stays off the paper.
 void writeTeacherKey(PaperCursor &cursor, const TTest &test,
-                     const std::vector<PaperVariant> &variants, quint64 seed);
+                     const std::vector<PaperVariant> &variants, quint64 shuffleNumber);

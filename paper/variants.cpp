@@ -38,9 +38,9 @@ PaperVariant shuffled(const TTest &test, Shuffler &shuffler)
 
 } // namespace
 
-std::vector<PaperVariant> makeVariants(const TTest &test, int count, quint64 seed)
+std::vector<PaperVariant> makeVariants(const TTest &test, int count, quint64 shuffleNumber)
 {
-    Shuffler shuffler(seed);
+    Shuffler shuffler(shuffleNumber);
     std::vector<PaperVariant> variants;
     for (int v = 1; v <= count; ++v)
         variants.push_back(v == 1 ? testOrder(test) : shuffled(test, shuffler));

@@ -14,6 +14,6 @@ struct PaperQuestion
 using PaperVariant = std::vector<PaperQuestion>;
 
 // count variants of test: the first keeps the test's order, every later one shuffles the answers,
-// and the questions too unless the test asks them in order. The same seed gives the same
+// and the questions too unless the test asks them in order. The same shuffle number gives the same
 // variants.
-std::vector<PaperVariant> makeVariants(const TTest &test, int count, quint64 seed);
+std::vector<PaperVariant> makeVariants(const TTest &test, int count, quint64 shuffleNumber);

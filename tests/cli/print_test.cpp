@@ -48,24 +48,24 @@ protected:
 
 } // namespace
 
-TEST_F(PrintCommand, writesTheVariantsAndNamesTheSeedItChose)
+TEST_F(PrintCommand, writesTheVariantsAndNamesTheShuffleNumberItChose)
 {
     const ToolRun run = print({QStringLiteral("--variants"), QStringLiteral("3")});
     EXPECT_EQ(complaints(run), QString());
     ASSERT_EQ(run.exitCode, 0);
-    const QRegularExpressionMatch seed =
+    const QRegularExpressionMatch shuffleNumber =
         QRegularExpression(QStringLiteral("^Начальное число перемешивания: (\\d+)\n$"))
             .match(QString::fromUtf8(run.out));
-    ASSERT_TRUE(seed.hasMatch()) << run.out.toStdString();
+    ASSERT_TRUE(shuffleNumber.hasMatch()) << run.out.toStdString();
     const QStringList first = printedPages();
     const ReadPaper paper = readPaper(first);
     EXPECT_EQ(paper.variants.size(), 3u);
     EXPECT_EQ(paper.keys.size(), 3u);
     EXPECT_TRUE(first.join(u' ').contains(QStringLiteral("Бланк ответов")));
 
-    // The seed it named makes the same paper again, and prints nothing more.
+    // The shuffle number it named makes the same paper again, and prints nothing more.
     const ToolRun again = print({QStringLiteral("--variants"), QStringLiteral("3"),
-                                 QStringLiteral("--seed"), seed.captured(1)});
+                                 QStringLiteral("--shuffle"), shuffleNumber.captured(1)});
     EXPECT_EQ(again.exitCode, 0);
     EXPECT_EQ(again.out, QByteArray());
     EXPECT_EQ(printedPages(), first);
@@ -74,7 +74,7 @@ TEST_F(PrintCommand, writesTheVariantsAndNamesTheSeedItChose)
 TEST_F(PrintCommand, keyAndSheetCanBeLeftOut)
 {
     ASSERT_EQ(print({QStringLiteral("--no-key"), QStringLiteral("--no-sheet"),
-                     QStringLiteral("--seed"), QStringLiteral("5")})
+                     QStringLiteral("--shuffle"), QStringLiteral("5")})
                   .exitCode,
               0);
     const QString text = printedPages().join(u'\f');
@@ -87,15 +87,15 @@ TEST_F(PrintCommand, paperSizeAndLargeFontReachThePdf)
 {
     m_test = paperTest(30, false, m_test.TestPath);
     ASSERT_TRUE(writeBytes(m_test.TestPath, testFileBytes(m_test)));
-    ASSERT_EQ(print({QStringLiteral("--paper"), QStringLiteral("Letter"), QStringLiteral("--seed"),
-                     QStringLiteral("1")})
+    ASSERT_EQ(print({QStringLiteral("--paper"), QStringLiteral("Letter"),
+                     QStringLiteral("--shuffle"), QStringLiteral("1")})
                   .exitCode,
               0);
     EXPECT_TRUE(readBytes(pdfPath()).contains("/MediaBox [0 0 612.000000 792.000000]"));
     const qsizetype normalPages = printedPages().size();
-    ASSERT_EQ(
-        print({QStringLiteral("--large"), QStringLiteral("--seed"), QStringLiteral("1")}).exitCode,
-        0);
+    ASSERT_EQ(print({QStringLiteral("--large"), QStringLiteral("--shuffle"), QStringLiteral("1")})
+                  .exitCode,
+              0);
     EXPECT_TRUE(readBytes(pdfPath()).contains("/MediaBox [0 0 595.000000 842.000000]"));
     EXPECT_GT(printedPages().size(), normalPages);
 }
@@ -104,7 +104,7 @@ TEST_F(PrintCommand, missingPictureIsReportedAndTheQuestionPrintedWithoutIt)
 {
     m_test.question(2).HasImage = true;
     ASSERT_TRUE(writeBytes(m_test.TestPath, testFileBytes(m_test)));
-    const ToolRun run = print({QStringLiteral("--seed"), QStringLiteral("3")});
+    const ToolRun run = print({QStringLiteral("--shuffle"), QStringLiteral("3")});
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(complaints(run), m_test.TestPath +
                                    QStringLiteral(": Вопрос 2 напечатан без рисунка: нет файла ") +
@@ -150,7 +150,7 @@ TEST_F(PrintCommand, wrongCommandLinesWriteNothing)
         {test, o, pdfPath(), QStringLiteral("--variants"), QStringLiteral("0")},
         {test, o, pdfPath(), QStringLiteral("--variants"), QStringLiteral("11")},
         {test, o, pdfPath(), QStringLiteral("--variants"), QStringLiteral("два")},
-        {test, o, pdfPath(), QStringLiteral("--seed"), QStringLiteral("-1")},
+        {test, o, pdfPath(), QStringLiteral("--shuffle"), QStringLiteral("-1")},
         {test, o, pdfPath(), QStringLiteral("--paper"), QStringLiteral("A3")},
         {test, o, pdfPath(), QStringLiteral("--colour")},
         {test, test, o, pdfPath()},

@@ -18,7 +18,7 @@ PaperOptions options(int variants, bool sheet = false, bool key = true)
 {
     PaperOptions o;
     o.variants = variants;
-    o.seed = 31;
+    o.shuffleNumber = 31;
     o.answerSheet = sheet;
     o.key = key;
     return o;
@@ -94,10 +94,10 @@ TEST(BookletTest, gradingScaleShowsBandsInCountsAndPercentages)
         EXPECT_TRUE(text.contains(QString::fromUtf8(row))) << row;
 }
 
-TEST(BookletTest, keyNamesTheSeedThatMadeTheVariants)
+TEST(BookletTest, keyNamesTheShuffleNumberThatMadeTheVariants)
 {
     PaperOptions o = options(2);
-    o.seed = 18446744073709551615u;
+    o.shuffleNumber = 18446744073709551615u;
     EXPECT_TRUE(plainText(paperTest(4), o).contains(QStringLiteral("18446744073709551615")));
 }
 

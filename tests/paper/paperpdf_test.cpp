@@ -21,21 +21,21 @@ struct PrintCase
 {
     int questions;
     int variants;
-    quint64 seed;
+    quint64 shuffleNumber;
     bool byOrder;
 };
 
 std::ostream &operator<<(std::ostream &os, const PrintCase &c)
 {
-    return os << c.questions << " questions, " << c.variants << " variants, seed " << c.seed
-              << (c.byOrder ? ", in order" : "");
+    return os << c.questions << " questions, " << c.variants << " variants, shuffle number "
+              << c.shuffleNumber << (c.byOrder ? ", in order" : "");
 }
 
-PaperOptions keyOnly(int variants, quint64 seed)
+PaperOptions keyOnly(int variants, quint64 shuffleNumber)
 {
     PaperOptions options;
     options.variants = variants;
-    options.seed = seed;
+    options.shuffleNumber = shuffleNumber;
     options.answerSheet = false;
     return options;
 }
@@ -66,11 +66,11 @@ TEST_P(PrintedPaperTest, variantsHoldEveryQuestionOnceAndTheKeyPointsAtTheCorrec
 {
     const PrintCase c = GetParam();
     const TTest test = paperTest(c.questions, c.byOrder);
-    const QStringList pages = printedPages(test, keyOnly(c.variants, c.seed));
+    const QStringList pages = printedPages(test, keyOnly(c.variants, c.shuffleNumber));
     const ReadPaper paper = readPaper(pages);
     ASSERT_EQ(paper.variants.size(), std::size_t(c.variants));
     ASSERT_EQ(paper.keys.size(), std::size_t(c.variants));
-    EXPECT_TRUE(pages.join(u' ').contains(QString::number(c.seed)));
+    EXPECT_TRUE(pages.join(u' ').contains(QString::number(c.shuffleNumber)));
 
     bool someVariantReordered = false;
     for (int v = 0; v < c.variants; ++v) {
@@ -114,20 +114,20 @@ TEST_P(PrintedPaperTest, variantsHoldEveryQuestionOnceAndTheKeyPointsAtTheCorrec
     EXPECT_EQ(someVariantReordered, !c.byOrder && c.variants > 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(SeedsAndCounts, PrintedPaperTest,
+INSTANTIATE_TEST_SUITE_P(ShuffleNumbersAndCounts, PrintedPaperTest,
                          testing::Values(PrintCase{1, 1, 0, false}, PrintCase{6, 3, 42, false},
                                          PrintCase{12, 2, 7, true}, PrintCase{25, 4, 99, false},
                                          PrintCase{30, 10, 18446744073709551557u, false},
                                          PrintCase{40, 5, 3, true}));
 
-TEST(PaperPdfTest, sameSeedGivesTheSameTextAndAnotherSeedAnother)
+TEST(PaperPdfTest, sameShuffleNumberGivesTheSameTextAndAnotherShuffleNumberAnother)
 {
     const TTest test = paperTest(15);
     PaperOptions options = keyOnly(3, 555);
     options.answerSheet = true;
     const QStringList first = printedPages(test, options);
     EXPECT_EQ(printedPages(test, options), first);
-    options.seed = 556;
+    options.shuffleNumber = 556;
     EXPECT_NE(printedPages(test, options), first);
 }
 

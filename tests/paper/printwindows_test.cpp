@@ -30,14 +30,14 @@ public:
     std::optional<PaperOptions> options;
     std::optional<QString> pdfPath;
     QStringList titles;
-    quint64 offeredSeed = 0;
+    quint64 offeredShuffleNumber = 0;
     QStringList previews; // the text of each previewed document
     QStringList suggestedPaths;
 
-    std::optional<PaperOptions> askOptions(const QString &title, quint64 seed) override
+    std::optional<PaperOptions> askOptions(const QString &title, quint64 shuffleNumber) override
     {
         titles << title;
-        offeredSeed = seed;
+        offeredShuffleNumber = shuffleNumber;
         return options;
     }
     void preview(const QTextDocument &document) override { previews << document.toPlainText(); }
@@ -61,7 +61,7 @@ PaperOptions variants(int count)
 {
     PaperOptions options;
     options.variants = count;
-    options.seed = 77;
+    options.shuffleNumber = 77;
     return options;
 }
 
@@ -88,12 +88,12 @@ class PrintWindowsTest : public QObject
 private slots:
     void init() { m_prompts = RecordingPrompts(); }
 
-    void optionsDialogStartsWithOneVariantTheSeedAndEverythingPrinted()
+    void optionsDialogStartsWithOneVariantTheShuffleNumberAndEverythingPrinted()
     {
         PrintOptionsDialog dialog(QStringLiteral("Печать"), 123456789);
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Печать"));
         QCOMPARE(dialog.variants(), 1);
-        QCOMPARE(dialog.seed(), quint64(123456789));
+        QCOMPARE(dialog.shuffleNumber(), quint64(123456789));
         QVERIFY(dialog.answerSheet());
         QVERIFY(dialog.key());
         auto *count = control<QSpinBox>(dialog, "seVariants");
@@ -105,22 +105,24 @@ private slots:
     {
         PrintOptionsDialog dialog(QStringLiteral("Печать"), 1);
         control<QSpinBox>(dialog, "seVariants")->setValue(7);
-        control<QLineEdit>(dialog, "edSeed")->setText(QStringLiteral("18446744073709551615"));
+        control<QLineEdit>(dialog, "edShuffleNumber")
+            ->setText(QStringLiteral("18446744073709551615"));
         control<QCheckBox>(dialog, "cbAnswerSheet")->setChecked(false);
         const PaperOptions options = dialog.options();
         QCOMPARE(options.variants, 7);
-        QCOMPARE(options.seed, quint64(18446744073709551615u));
+        QCOMPARE(options.shuffleNumber, quint64(18446744073709551615u));
         QVERIFY(!options.answerSheet);
         QVERIFY(options.key);
     }
 
-    void seedAboveTheLargestCannotBeAccepted()
+    void shuffleNumberAboveTheLargestCannotBeAccepted()
     {
         PrintOptionsDialog dialog(QStringLiteral("Печать"), 1);
         QPushButton *ok = dialog.findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok);
-        control<QLineEdit>(dialog, "edSeed")->setText(QStringLiteral("18446744073709551616"));
+        control<QLineEdit>(dialog, "edShuffleNumber")
+            ->setText(QStringLiteral("18446744073709551616"));
         QVERIFY(!ok->isEnabled());
-        control<QLineEdit>(dialog, "edSeed")->setText(QStringLiteral("5"));
+        control<QLineEdit>(dialog, "edShuffleNumber")->setText(QStringLiteral("5"));
         QVERIFY(ok->isEnabled());
     }
 

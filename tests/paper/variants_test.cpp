@@ -78,12 +78,12 @@ TEST(VariantsTest, questionsInOrderStayInOrderWhileAnswersStillMove)
     }));
 }
 
-TEST(VariantsTest, sameSeedGivesSameVariantsAndAnotherSeedOthers)
+TEST(VariantsTest, sameShuffleNumberGivesSameVariantsAndAnotherShuffleNumberOthers)
 {
     const TTest test = paperTest(50);
-    const auto orders = [&](quint64 seed) {
+    const auto orders = [&](quint64 shuffleNumber) {
         std::vector<std::vector<int>> all;
-        for (const PaperVariant &variant : makeVariants(test, 6, seed)) {
+        for (const PaperVariant &variant : makeVariants(test, 6, shuffleNumber)) {
             all.push_back(questionOrder(variant));
             for (const PaperQuestion &q : variant)
                 all.push_back(q.answers);

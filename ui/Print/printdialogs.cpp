@@ -7,9 +7,9 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 
-std::optional<PaperOptions> QtPrintDialogs::askOptions(const QString &title, quint64 seed)
+std::optional<PaperOptions> QtPrintDialogs::askOptions(const QString &title, quint64 shuffleNumber)
 {
-    PrintOptionsDialog dialog(title, seed, m_parent);
+    PrintOptionsDialog dialog(title, shuffleNumber, m_parent);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return dialog.options();

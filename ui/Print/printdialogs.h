@@ -15,8 +15,8 @@ class PrintDialogs
 public:
     virtual ~PrintDialogs() = default;
 
-    // The print options dialog, opened with seed; nothing when the author cancels.
-    virtual std::optional<PaperOptions> askOptions(const QString &title, quint64 seed) = 0;
+    // The print options dialog, opened with shuffleNumber offered; nothing when the author cancels.
+    virtual std::optional<PaperOptions> askOptions(const QString &title, quint64 shuffleNumber) = 0;
     // Qt's print preview of document, from which the author prints through the print dialog.
     virtual void preview(const QTextDocument &document) = 0;
     // Where the PDF goes; nothing when the author cancels.
@@ -28,7 +28,7 @@ class QtPrintDialogs : public PrintDialogs
 public:
     explicit QtPrintDialogs(QWidget *parent) : m_parent(parent) {}
 
-    std::optional<PaperOptions> askOptions(const QString &title, quint64 seed) override;
+    std::optional<PaperOptions> askOptions(const QString &title, quint64 shuffleNumber) override;
     void preview(const QTextDocument &document) override;
     std::optional<QString> choosePdfFile(const QString &suggested) override;
 

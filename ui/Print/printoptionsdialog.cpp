@@ -8,7 +8,7 @@
 #include <QRegularExpressionValidator>
 #include <QSpinBox>
 
-PrintOptionsDialog::PrintOptionsDialog(const QString &title, quint64 seed, QWidget *parent)
+PrintOptionsDialog::PrintOptionsDialog(const QString &title, quint64 shuffleNumber, QWidget *parent)
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("dlgPrintOptions"));
@@ -16,10 +16,10 @@ PrintOptionsDialog::PrintOptionsDialog(const QString &title, quint64 seed, QWidg
     m_variants = new QSpinBox(this);
     m_variants->setObjectName(QStringLiteral("seVariants"));
     m_variants->setRange(MinVariants, MaxVariants);
-    m_seed = new QLineEdit(QString::number(seed), this);
-    m_seed->setObjectName(QStringLiteral("edSeed"));
-    m_seed->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{1,20}")), m_seed));
+    m_shuffleNumber = new QLineEdit(QString::number(shuffleNumber), this);
+    m_shuffleNumber->setObjectName(QStringLiteral("edShuffleNumber"));
+    m_shuffleNumber->setValidator(new QRegularExpressionValidator(
+        QRegularExpression(QStringLiteral("[0-9]{1,20}")), m_shuffleNumber));
     m_answerSheet = new QCheckBox(QStringLiteral("Бланки ответов"), this);
     m_answerSheet->setObjectName(QStringLiteral("cbAnswerSheet"));
     m_answerSheet->setChecked(true);
@@ -31,21 +31,22 @@ PrintOptionsDialog::PrintOptionsDialog(const QString &title, quint64 seed, QWidg
     m_ok = buttons->button(QDialogButtonBox::Ok);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    connect(m_seed, &QLineEdit::textChanged, this, &PrintOptionsDialog::seedChanged);
+    connect(m_shuffleNumber, &QLineEdit::textChanged, this,
+            &PrintOptionsDialog::shuffleNumberChanged);
 
     auto *form = new QFormLayout(this);
     form->addRow(QStringLiteral("Число вариантов:"), m_variants);
-    form->addRow(QStringLiteral("Начальное число перемешивания:"), m_seed);
+    form->addRow(QStringLiteral("Начальное число перемешивания:"), m_shuffleNumber);
     form->addRow(m_answerSheet);
     form->addRow(m_key);
     form->addRow(buttons);
 }
 
-void PrintOptionsDialog::seedChanged()
+void PrintOptionsDialog::shuffleNumberChanged()
 {
-    // Twenty digits may still exceed the largest seed; such a text cannot be accepted.
+    // Twenty digits may still exceed the largest shuffle number; such a text cannot be accepted.
     bool ok = false;
-    m_seed->text().toULongLong(&ok);
+    m_shuffleNumber->text().toULongLong(&ok);
     m_ok->setEnabled(ok);
 }
 
@@ -54,9 +55,9 @@ int PrintOptionsDialog::variants() const
     return m_variants->value();
 }
 
-quint64 PrintOptionsDialog::seed() const
+quint64 PrintOptionsDialog::shuffleNumber() const
 {
-    return m_seed->text().toULongLong();
+    return m_shuffleNumber->text().toULongLong();
 }
 
 bool PrintOptionsDialog::answerSheet() const
@@ -73,7 +74,7 @@ PaperOptions PrintOptionsDialog::options() const
 {
     PaperOptions options;
     options.variants = variants();
-    options.seed = seed();
+    options.shuffleNumber = shuffleNumber();
     options.answerSheet = answerSheet();
     options.key = key();
     return options;

@@ -9,26 +9,26 @@ class QLineEdit;
 class QPushButton;
 class QSpinBox;
 
-// What goes on paper: the number of variants, the seed of their shuffles, and whether the answer
-// sheets and the teacher's key are printed. Read after exec().
+// What goes on paper: the number of variants, the number their shuffles start from, and whether the
+// answer sheets and the teacher's key are printed. Read after exec().
 class PrintOptionsDialog : public QDialog
 {
     Q_OBJECT
 
 public:
-    PrintOptionsDialog(const QString &title, quint64 seed, QWidget *parent = nullptr);
+    PrintOptionsDialog(const QString &title, quint64 shuffleNumber, QWidget *parent = nullptr);
 
     int variants() const;
-    quint64 seed() const;
+    quint64 shuffleNumber() const;
     bool answerSheet() const;
     bool key() const;
     PaperOptions options() const;
 
 private:
-    void seedChanged();
+    void shuffleNumberChanged();
 
     QSpinBox *m_variants = nullptr;
-    QLineEdit *m_seed = nullptr;
+    QLineEdit *m_shuffleNumber = nullptr;
     QCheckBox *m_answerSheet = nullptr;
     QCheckBox *m_key = nullptr;
     QPushButton *m_ok = nullptr;

@@ -1,6 +1,5 @@
 #include "paper/paperpdf.h"
 
-#include "model/apperror.h"
 #include "paper/booklet.h"
 #include "testfile/atomicfile.h"
 
@@ -37,7 +36,6 @@ QStringList savePaperPdf(const TTest &test, const PaperOptions &options, const Q
 {
     const Booklet booklet = buildBooklet(test, options);
     const QByteArray pdf = renderPdf(*booklet.document, options.paper, test.TestName);
-    if (const WriteResult result = writeFileAtomically(path, pdf); !result.ok)
-        throw AppError(Messages::cannotCreateFile(path, result.reason));
+    writeFileOrThrow(path, pdf);
     return booklet.problems;
 }

@@ -107,7 +107,5 @@ void writeBitmap(const QString &path, const QImage &image)
     QImageWriter writer(&buffer, "BMP");
     if (!writer.write(image))
         throw AppError(Messages::cannotCreateFile(path, writer.errorString()));
-    if (const WriteResult result = writeFileAtomically(path, bytes); !result.ok)
-        throw AppError(Messages::cannotCreateFile(path, result.reason))
-            .withCause(Messages::causeOfSystemError(result.systemError));
+    writeFileOrThrow(path, bytes);
 }

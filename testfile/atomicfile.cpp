@@ -1,5 +1,6 @@
 #include "testfile/atomicfile.h"
 
+#include "model/apperror.h"
 #include "testfile/inplacewrite.h"
 
 #include <QFileInfo>
@@ -105,4 +106,12 @@ WriteResult writeFileAtomically(const QString &path, QByteArrayView data,
     if (needsInPlaceWrite(path))
         return writeFileInPlace(path, data);
     return replaceFile(path, data, steps);
+}
+
+void writeFileOrThrow(const QString &path, QByteArrayView data, const FileCommitSteps &steps)
+{
+    if (const WriteResult result = writeFileAtomically(path, data, steps); !result.ok) {
+        throw AppError(Messages::cannotCreateFile(path, result.reason))
+            .withCause(Messages::causeOfSystemError(result.systemError));
+    }
 }

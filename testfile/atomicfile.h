@@ -34,3 +34,8 @@ public:
 // as it was when that fails. A symbolic link keeps pointing at its target, which gets the data.
 WriteResult writeFileAtomically(const QString &path, QByteArrayView data,
                                 const FileCommitSteps &steps = FileCommitSteps::system());
+
+// The same, for every file but the test itself: a failure throws AppError "Cannot create file "%s".
+// %s" with the system's reason, and the cause in the author's words.
+void writeFileOrThrow(const QString &path, QByteArrayView data,
+                      const FileCommitSteps &steps = FileCommitSteps::system());

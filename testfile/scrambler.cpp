@@ -89,9 +89,5 @@ QByteArray scrambledBytes(QByteArrayView plainFile)
 
 void CryptTestFile(const QString &path, const FileCommitSteps &steps)
 {
-    const QByteArray scrambled = scrambledBytes(readWholeFile(path));
-    if (const WriteResult result = writeFileAtomically(path, scrambled, steps); !result.ok) {
-        throw AppError(Messages::cannotCreateFile(path, result.reason))
-            .withCause(Messages::causeOfSystemError(result.systemError));
-    }
+    writeFileOrThrow(path, scrambledBytes(readWholeFile(path)), steps);
 }

@@ -3,7 +3,6 @@
 #include "formats/aiken/aikenwriter.h"
 #include "formats/gift/giftwriter.h"
 #include "formats/moodlexml/moodlexmlwriter.h"
-#include "model/apperror.h"
 #include "testfile/atomicfile.h"
 
 QStringList exportQuestions(const TTest &test, const std::vector<QImage> &pictures,
@@ -25,9 +24,6 @@ QStringList exportQuestions(const TTest &test, const std::vector<QImage> &pictur
         bytes = moodleXmlBytes(test, pictures);
         break;
     }
-    const WriteResult written = writeFileAtomically(path, bytes);
-    if (!written.ok)
-        throw AppError(Messages::cannotCreateFile(path, written.reason))
-            .withCause(Messages::causeOfSystemError(written.systemError));
+    writeFileOrThrow(path, bytes);
     return skipped;
 }

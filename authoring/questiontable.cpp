@@ -2,6 +2,8 @@
 
 #include "testfile/reader.h"
 
+#include <algorithm>
+
 void buildQuestionTable(TTest &test, const std::function<void(const QString &)> &addEntry)
 {
     if (!test.ImportedQuestions.empty()) {
@@ -20,4 +22,14 @@ void buildQuestionTable(TTest &test, const std::function<void(const QString &)> 
         test.question(n) = defaultQuestion(n);
         addEntry(test.question(n).QText);
     }
+}
+
+TTest testAsBuilt(const TTest &test)
+{
+    if (test.QuestionsReady)
+        return test;
+    TTest built = test;
+    built.QCount = std::clamp(built.QCount, MinQuestionCount, MaxQuestionCount);
+    buildQuestionTable(built, [](const QString &) {});
+    return built;
 }

@@ -4,16 +4,8 @@
 #include "check/picturefiles.h"
 #include "check/testchecker.h"
 
-#include <algorithm>
-
 std::vector<Problem> problemsAsEdited(const TTest &test)
 {
-    if (test.QuestionsReady)
-        return checkTest(test, picturesBeside(test));
-    TTest built = test;
-    built.QuestionsReady = true;
-    // As "Редактирование вопросов" would bring it, without touching the box.
-    built.QCount = std::clamp(built.QCount, MinQuestionCount, MaxQuestionCount);
-    buildQuestionTable(built, [](const QString &) {});
+    const TTest built = testAsBuilt(test);
     return checkTest(built, picturesBeside(built));
 }

@@ -5,8 +5,6 @@
 #include "picture/questionpicture.h"
 #include "ui/common/prompts.h"
 
-#include <algorithm>
-
 namespace {
 
 std::vector<QImage> picturesOf(const TTest &test)
@@ -21,15 +19,12 @@ std::vector<QImage> picturesOf(const TTest &test)
 
 } // namespace
 
-void exportTestQuestions(TTest test, Prompts &prompts)
+void exportTestQuestions(const TTest &current, Prompts &prompts)
 {
     const std::optional<ExportTarget> target = prompts.chooseExportFile();
     if (!target)
         return;
-    if (!test.QuestionsReady) {
-        test.QCount = std::clamp(test.QCount, MinQuestionCount, MaxQuestionCount);
-        buildQuestionTable(test, [](const QString &) {});
-    }
+    const TTest test = testAsBuilt(current);
     const QStringList skipped =
         exportQuestions(test, picturesOf(test), target->path, target->format);
     if (!skipped.isEmpty())

@@ -4,7 +4,7 @@
 
 class Prompts;
 
-// "Экспорт вопросов…" on a copy of the test as the window holds it: the built table, or, before
+// "Экспорт вопросов…" of the test as the window holds it: the built table, or, before
 // it is built, the table building would give. Asks where and in which format, writes the file,
 // then names in one message every question the format could not hold. Throws AppError.
-void exportTestQuestions(TTest test, Prompts &prompts);
+void exportTestQuestions(const TTest &current, Prompts &prompts);

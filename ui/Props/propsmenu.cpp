@@ -1,5 +1,5 @@
 // The main window's menu bar: the commands of an authoring run that are not buttons of the panel.
-#include "paper/printedtest.h"
+#include "authoring/questiontable.h"
 #include "ui/Print/papercommands.h"
 #include "ui/Props/tfrmprops.h"
 #include "ui/common/prompts.h"
@@ -34,7 +34,7 @@ void TfrmProps::createMenu()
     exportQuestions->setObjectName(QStringLiteral("actExportQuestions"));
     addPaperCommands(*file, *this, m_prompts, [this] {
         GatherProps();
-        return printedTest(m_test);
+        return testAsBuilt(m_test);
     });
     file->addSeparator();
 

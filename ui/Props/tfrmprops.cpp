@@ -239,7 +239,7 @@ void TfrmProps::exportQuestionsClick()
 {
     TTest copy = m_test;
     gatherInto(copy);
-    exportTestQuestions(std::move(copy), m_prompts);
+    exportTestQuestions(copy, m_prompts);
 }
 
 void TfrmProps::checkTestClick()

@@ -4,13 +4,6 @@
 
 namespace {
 
-GradingBand band(qint32 grade, qint64 from, qint64 to)
-{
-    using State = GradingBand::State;
-    const State state = to >= from ? State::Fine : to == from - 1 ? State::Empty : State::Reversed;
-    return {grade, from, to, state};
-}
-
 void checkText(const QString &text, const char16_t *where, std::vector<Problem> &problems)
 {
     if (!fitsTestFile(text))
@@ -19,12 +12,6 @@ void checkText(const QString &text, const char16_t *where, std::vector<Problem> 
 }
 
 } // namespace
-
-std::array<GradingBand, 4> gradingBands(qint64 questionCount, qint64 max2, qint64 max3, qint64 max4)
-{
-    return {band(2, 0, max2), band(3, max2 + 1, max3), band(4, max3 + 1, max4),
-            band(5, max4 + 1, questionCount)};
-}
 
 QString bandMessage(const GradingBand &band)
 {
@@ -49,7 +36,7 @@ std::vector<Problem> checkHeader(const TTest &test)
     checkText(test.Res3, u"название оценки 3", problems);
     checkText(test.Res4, u"название оценки 4", problems);
     checkText(test.Res5, u"название оценки 5", problems);
-    for (const GradingBand &b : gradingBands(test.QCount, test.Max2, test.Max3, test.Max4)) {
+    for (const GradingBand &b : gradingBands(test)) {
         if (b.state != GradingBand::State::Fine)
             problems.push_back({Rule::GradingBand, 0, 0, bandMessage(b)});
     }

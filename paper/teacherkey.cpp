@@ -1,27 +1,12 @@
 #include "paper/teacherkey.h"
 
+#include "model/grading.h"
 #include "paper/answerletters.h"
 #include "paper/titleblock.h"
 
 #include <QTextTable>
 
 namespace {
-
-struct Band
-{
-    int grade;
-    QString name;
-    qint64 from;
-    qint64 to;
-};
-
-std::vector<Band> gradingBands(const TTest &test)
-{
-    return {{2, test.Res2, 0, test.Max2},
-            {3, test.Res3, qint64(test.Max2) + 1, test.Max3},
-            {4, test.Res4, qint64(test.Max3) + 1, test.Max4},
-            {5, test.Res5, qint64(test.Max4) + 1, test.QCount}};
-}
 
 qint64 percentOf(qint64 count, qint32 total)
 {
@@ -49,7 +34,7 @@ void writeScale(PaperCursor &cursor, const TTest &test)
     cursor.write(QStringLiteral("Шкала оценок (вопросов: %1)").arg(test.QCount),
                  PaperCursor::Look::Bold);
     cursor.paragraph();
-    const std::vector<Band> bands = gradingBands(test);
+    const auto bands = gradingBands(test);
     QTextTableFormat format;
     format.setBorderCollapse(true);
     format.setBorder(1);
@@ -60,10 +45,10 @@ void writeScale(PaperCursor &cursor, const TTest &test)
     for (int c = 0; c < titles.size(); ++c)
         writeCell(*table, 0, c, titles[c]);
     int row = 0;
-    for (const Band &band : bands) {
+    for (const GradingBand &band : bands) {
         ++row;
         writeCell(*table, row, 0, QString::number(band.grade));
-        writeCell(*table, row, 1, band.name);
+        writeCell(*table, row, 1, gradeName(test, band.grade));
         writeCell(*table, row, 2, QStringLiteral("от %1 до %2").arg(band.from).arg(band.to));
         writeCell(*table, row, 3,
                   QStringLiteral("от %1 % до %2 %")

@@ -7,13 +7,14 @@ packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev libgl-dev
   libgtest-dev libgmock-dev
+  libqrencode-dev
   fonts-liberation fonts-dejavu-core qt6-translations-l10n
   xvfb xauth x11-utils
 )
 if [ "${1:-}" = "--test" ]; then
   # libfile-mimeinfo-perl: outside a desktop session xdg-mime asks shared-mime-info through it;
   # without it, it asks file(1), which takes a test file for an INI file.
-  packages+=(clang-14 libclang-rt-14-dev libbenchmark-dev xdotool poppler-utils
+  packages+=(clang-14 libclang-rt-14-dev libbenchmark-dev xdotool poppler-utils zbar-tools
              clang-format lintian appstream desktop-file-utils xdg-utils shared-mime-info
              libfile-mimeinfo-perl)
 fi

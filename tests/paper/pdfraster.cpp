@@ -1,0 +1,50 @@
+#include "tests/paper/pdfraster.h"
+
+#include "tests/support/testfiles.h"
+
+#include <QProcess>
+#include <QTemporaryDir>
+
+namespace {
+
+// Runs a tool to its end; its standard output, or nothing when it fails.
+std::optional<QByteArray> runTool(const QString &program, const QStringList &arguments)
+{
+    QProcess tool;
+    tool.start(program, arguments);
+    if (!tool.waitForFinished(60000) || tool.exitStatus() != QProcess::NormalExit ||
+        tool.exitCode() != 0)
+        return std::nullopt;
+    return tool.readAllStandardOutput();
+}
+
+} // namespace
+
+QImage renderedPage(const QByteArray &pdf, int page, int dotsPerInch)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("paper.pdf"));
+    if (!writeBytes(path, pdf))
+        return {};
+    const QString number = QString::number(page);
+    const std::optional<QByteArray> image =
+        runTool(QStringLiteral("pdftoppm"),
+                {QStringLiteral("-r"), QString::number(dotsPerInch), QStringLiteral("-gray"),
+                 QStringLiteral("-f"), number, QStringLiteral("-l"), number, path});
+    if (!image)
+        return {};
+    return QImage::fromData(*image, "PGM");
+}
+
+QString decodedQrCode(const QImage &image)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("page.png"));
+    if (!image.save(path, "PNG"))
+        return QStringLiteral("<cannot write the page>");
+    const std::optional<QByteArray> text =
+        runTool(QStringLiteral("zbarimg"), {QStringLiteral("--raw"), QStringLiteral("-q"), path});
+    if (!text)
+        return QStringLiteral("<zbarimg found no code>");
+    return QString::fromUtf8(*text).trimmed();
+}

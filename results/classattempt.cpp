@@ -1,0 +1,13 @@
+#include "results/classattempt.h"
+
+#include <algorithm>
+
+qint32 ClassAttempt::correctCount() const
+{
+    return qint32(std::ranges::count_if(questions, &AnsweredQuestion::right));
+}
+
+qint64 ClassAttempt::secondsTaken() const
+{
+    return finished.isValid() ? started.secsTo(finished) : 0;
+}

@@ -1,3 +1,4 @@
+#include "app/commandline.h"
 #include "model/test.h"
 #include "ui/Props/tfrmprops.h"
 #include "ui/Question/tfrmquestion.h"
@@ -8,9 +9,34 @@
 #include <QApplication>
 #include <QIcon>
 
+#include <cstdio>
+
+namespace {
+
+int printAndExit(const CommandLine &commandLine)
+{
+    std::fputs(commandLine.printed.toLocal8Bit().constData(),
+               commandLine.exitCode == 0 ? stdout : stderr);
+    return commandLine.exitCode;
+}
+
+} // namespace
+
 int main(int argc, char *argv[])
 {
+    // --help and --version answer before the application needs a display; the rest is read
+    // once Qt has taken its own options (-platform, -style) out of the list.
+    QStringList raw;
+    for (int i = 1; i < argc; ++i)
+        raw.append(QString::fromLocal8Bit(argv[i]));
+    if (const CommandLine early = readCommandLine(raw);
+        early.action == CommandLine::Action::PrintAndExit && early.exitCode == 0)
+        return printAndExit(early);
+
     QApplication app(argc, argv);
+    const CommandLine commandLine = readCommandLine(QApplication::arguments().mid(1));
+    if (commandLine.action == CommandLine::Action::PrintAndExit)
+        return printAndExit(commandLine);
     QApplication::setApplicationVersion(QStringLiteral(QUORVEX_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral("quorvex"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/quorvex.png")));
@@ -24,8 +50,7 @@ int main(int argc, char *argv[])
     frmProps.show();
     // A file named on the command line, as the file manager passes a double-clicked test, opens
     // as a file chosen in the dialog would.
-    const QStringList arguments = QApplication::arguments();
-    if (arguments.size() > 1)
-        frmProps.openChosenFile(arguments.at(1));
+    if (!commandLine.testFile.isEmpty())
+        frmProps.openChosenFile(commandLine.testFile);
     return app.exec();
 }

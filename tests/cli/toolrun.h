@@ -4,7 +4,7 @@
 #include <QProcess>
 #include <QStringList>
 
-// One run of the real quorvex-tsf: what it printed on each stream and how it ended.
+// One run of a real program of the project: what it printed on each stream and how it ended.
 struct ToolRun
 {
     int exitCode = -1; // -1 also when it crashed or hung
@@ -12,10 +12,13 @@ struct ToolRun
     QByteArray err;
 };
 
-inline ToolRun runTool(const QStringList &args)
+inline ToolRun
+runProgram(const QString &program, const QStringList &args,
+           const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment())
 {
     QProcess process;
-    process.start(QStringLiteral(QUORVEX_TSF), args);
+    process.setProcessEnvironment(environment);
+    process.start(program, args);
     ToolRun run;
     if (!process.waitForFinished(30000)) {
         process.kill();
@@ -28,3 +31,10 @@ inline ToolRun runTool(const QStringList &args)
     run.err = process.readAllStandardError();
     return run;
 }
+
+#ifdef QUORVEX_TSF
+inline ToolRun runTool(const QStringList &args)
+{
+    return runProgram(QStringLiteral(QUORVEX_TSF), args);
+}
+#endif

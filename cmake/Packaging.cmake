@@ -13,17 +13,25 @@ install(CODE "
     file(MAKE_DIRECTORY \"\${doc}\")
     execute_process(COMMAND gzip -9nc \"${PROJECT_SOURCE_DIR}/packaging/changelog\"
                     OUTPUT_FILE \"\${doc}/changelog.gz\" COMMAND_ERROR_IS_FATAL ANY)
+    # Only the files this install wrote: a prefix such as ~/.local holds other programs' too.
+    set(installed \${CMAKE_INSTALL_MANIFEST_FILES})
     if(CMAKE_INSTALL_DO_STRIP)
-        file(GLOB programs \"\${root}/${CMAKE_INSTALL_BINDIR}/*\")
+        set(programs \${installed})
+        list(FILTER programs INCLUDE REGEX \"/${CMAKE_INSTALL_BINDIR}/[^/]+\$\")
         foreach(program IN LISTS programs)
             execute_process(COMMAND \"${CMAKE_STRIP}\" --remove-section=.comment \"\${program}\"
                             COMMAND_ERROR_IS_FATAL ANY)
         endforeach()
     endif()
-    file(GLOB_RECURSE pages \"\${root}/${CMAKE_INSTALL_MANDIR}/*.1\")
+    # The manifest then names the files that are there, so removing what it lists removes all.
+    set(pages \${installed})
+    list(FILTER pages INCLUDE REGEX \"/man1/[^/]+\\\\.1\$\")
     foreach(page IN LISTS pages)
         execute_process(COMMAND gzip -9nf \"\${page}\" COMMAND_ERROR_IS_FATAL ANY)
+        list(REMOVE_ITEM CMAKE_INSTALL_MANIFEST_FILES \"\${page}\")
+        list(APPEND CMAKE_INSTALL_MANIFEST_FILES \"\${page}.gz\")
     endforeach()
+    list(APPEND CMAKE_INSTALL_MANIFEST_FILES \"\${doc}/changelog.gz\")
 ")
 
 set(CPACK_GENERATOR DEB)

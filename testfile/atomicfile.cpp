@@ -37,12 +37,12 @@ int creationError(const QString &path)
                                                                                           : errno;
 }
 
-// Only reached when the owner and group can be kept (otherwise the file is written in place).
-void keepOwnership(const QString &path, int fd)
+// Only reached when the owner and group can be kept (otherwise the file is written in place), so
+// a failure here is the system's refusal and the new file must not replace the old one.
+bool keepOwnership(const QString &path, int fd)
 {
     const QFileInfo existing(path);
-    if (existing.exists())
-        (void)::fchown(fd, existing.ownerId(), existing.groupId());
+    return !existing.exists() || ::fchown(fd, existing.ownerId(), existing.groupId()) == 0;
 }
 
 WriteResult replaceFile(const QString &path, QByteArrayView data, const FileCommitSteps &steps)
@@ -51,7 +51,8 @@ WriteResult replaceFile(const QString &path, QByteArrayView data, const FileComm
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return failure(file.errorString(), creationError(path));
-    keepOwnership(path, file.handle());
+    if (!keepOwnership(path, file.handle()))
+        return systemFailure();
     errno = 0;
     if (file.write(data.data(), data.size()) != data.size() || !file.flush()) {
         // QSaveFile reports a failed flush as "Unknown error"; the system's reason is better.

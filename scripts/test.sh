@@ -8,13 +8,16 @@ cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh --test
 jobs=$(nproc)
 
-cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORVEX_WARNINGS_AS_ERRORS=ON
-cmake --build build/test -j "$jobs"
+# The suite is built with the package's own flags, so the package comes out of the same build
+# instead of compiling everything a third time.
+bash scripts/package.sh build/test -DBUILD_TESTING=ON -DQUORVEX_WARNINGS_AS_ERRORS=ON
 ctest --test-dir build/test --output-on-failure -j "$jobs"
 
-# The benchmarks measure nothing under the sanitizers, so that build leaves them out.
+# The benchmarks measure nothing under the sanitizers, so that build leaves them out; -O1 and
+# line tables are what the sanitizers' reports need, and compile much faster than -O2 -g.
 cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORVEX_SANITIZE=ON \
-    -DQUORVEX_WARNINGS_AS_ERRORS=ON -DQUORVEX_BENCHMARKS=OFF
+    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1" -DQUORVEX_WARNINGS_AS_ERRORS=ON \
+    -DQUORVEX_BENCHMARKS=OFF
 cmake --build build/sanitize -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
@@ -28,8 +31,7 @@ bash scripts/fuzz.sh "${FUZZ_SECONDS:-60}"
 
 # The package, installed and started from its installed files alone. Installing touches the
 # system, so it happens where the tests run as root (CI) or when asked for.
-bash scripts/package.sh
-package=$(ls build/package/quorvex_*.deb)
+package=$(ls build/test/quorvex_*.deb)
 report=$(lintian -I -E --pedantic "$package" 2>/dev/null)
 if [ -n "$report" ]; then
     echo "lintian: $report" >&2

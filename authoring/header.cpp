@@ -1,6 +1,5 @@
 #include "authoring/header.h"
 
-#include "model/integertext.h"
 #include "testfile/reader.h"
 
 QString headerText(const TTest &test, Layout::HeaderLine field)
@@ -10,7 +9,7 @@ QString headerText(const TTest &test, Layout::HeaderLine field)
 
 qint32 headerInteger(const TTest &test, Layout::HeaderLine field)
 {
-    return parseInteger(headerText(test, field));
+    return storedInteger(headerText(test, field));
 }
 
 bool headerFlag(const TTest &test, Layout::HeaderLine field)

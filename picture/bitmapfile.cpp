@@ -1,6 +1,7 @@
 #include "picture/bitmapfile.h"
 
 #include "model/apperror.h"
+#include "model/causes.h"
 #include "testfile/atomicfile.h"
 #include "testfile/wholefile.h"
 
@@ -22,9 +23,9 @@ constexpr qint64 LargestDecodedBytes = qint64(1) << 30;
 // claims; it must not make the reader take memory for them.
 constexpr qint64 MostDecodedBytesPerFileByte = 1024;
 
-QString invalidBitmap()
+AppError invalidBitmap()
 {
-    return QStringLiteral("Bitmap image is not valid");
+    return AppError(QStringLiteral("Bitmap image is not valid")).withCause(Causes::bitmapInvalid());
 }
 
 QString tooLarge(qint64 width, qint64 height)
@@ -65,19 +66,19 @@ QImage bitmapFromBytes(const QByteArray &bytes)
     if (bytes.isEmpty())
         return {};
     if (bytes.size() < BitmapFileHeaderSize)
-        throw AppError(QStringLiteral("Stream read error"));
+        throw AppError(QStringLiteral("Stream read error")).withCause(Causes::bitmapTooShort());
     if (!bytes.startsWith("BM"))
-        throw AppError(invalidBitmap());
+        throw invalidBitmap();
     const std::optional<DeclaredSize> size = declaredSize(bytes);
     if (!size)
-        throw AppError(invalidBitmap());
+        throw invalidBitmap();
     if (!size->fitsIn(LargestDecodedBytes))
         throw AppError(tooLarge(size->width, size->height));
     const qint64 decodedBytes = size->width * size->height * 4;
     const int qtLimitMiB = QImageReader::allocationLimit();
     const qint64 qtLimit = qint64(qtLimitMiB) << 20;
     if (decodedBytes > std::max(qtLimit, bytes.size() * MostDecodedBytesPerFileByte))
-        throw AppError(invalidBitmap());
+        throw invalidBitmap();
 
     QBuffer buffer;
     buffer.setData(bytes);
@@ -89,7 +90,7 @@ QImage bitmapFromBytes(const QByteArray &bytes)
         // A picture this program may hold, but not this machine now.
         if (decodedBytes >= qtLimit)
             throw AppError(tooLarge(size->width, size->height));
-        throw AppError(invalidBitmap());
+        throw invalidBitmap();
     }
     return image;
 }

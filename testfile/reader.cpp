@@ -1,6 +1,7 @@
 #include "testfile/reader.h"
 
 #include "model/apperror.h"
+#include "model/causes.h"
 #include "model/integertext.h"
 #include "testfile/ansitext.h"
 #include "testfile/layout.h"
@@ -26,7 +27,7 @@ struct StoredLine
 StoredLine lineAt(const FileLines &lines, qint64 index)
 {
     if (index < 0 || index >= lines.size())
-        throw AppError(Messages::listIndexOutOfBounds(index));
+        throw AppError(Messages::listIndexOutOfBounds(index)).withCause(Causes::testFileTooShort());
     return {lines.stored(qsizetype(index)), lineShift(lines, qsizetype(index))};
 }
 
@@ -101,6 +102,13 @@ void LoadTestLines(TTest &test, const QString &path)
     DecryptLines(test.TestLines);
 }
 
+qint32 storedInteger(const QString &value)
+{
+    if (const std::optional<qint32> number = tryParseInteger(value))
+        return *number;
+    throw AppError(Messages::invalidInteger(value)).withCause(Causes::testFileNumberInvalid());
+}
+
 QString HeaderValue(const FileLines &lines, qint64 k)
 {
     const StoredLine line = lineAt(lines, k);
@@ -115,12 +123,12 @@ void ReadQuestions(TTest &test, const std::function<void(const QString &)> &addE
     qint64 h = Layout::FirstQuestionLine;
     for (qint64 i = 0; i < count;) {
         TQuestion &q = test.Questions[std::size_t(i)];
-        q.Index = parseInteger(values.plain(h + Layout::Index));
-        const qint32 fileAnswers = parseInteger(values.plain(h + Layout::ACount));
+        q.Index = storedInteger(values.plain(h + Layout::Index));
+        const qint32 fileAnswers = storedInteger(values.plain(h + Layout::ACount));
         // Answer lines past the sixth are stepped over: a question holds six answers.
         q.ACount = std::min(fileAnswers, qint32(MaxAnswers));
         q.ARight = values.plain(h + Layout::ARight);
-        q.Time = parseInteger(values.plain(h + Layout::Time));
+        q.Time = storedInteger(values.plain(h + Layout::Time));
         q.HasImage = values.plain(h + Layout::Image) == u"1";
         q.QText = values.withBreaks(h + Layout::QText);
         for (qint32 k = 1; k <= q.ACount; ++k)

@@ -1,6 +1,7 @@
 #include "testfile/scrambler.h"
 
 #include "model/apperror.h"
+#include "model/causes.h"
 #include "testfile/layout.h"
 #include "testfile/textlines.h"
 #include "testfile/wholefile.h"
@@ -47,7 +48,7 @@ void shiftLines(QByteArrayList &lines, int direction)
 bool isPlain(qsizetype lineCount, QByteArrayView first)
 {
     if (lineCount == 0)
-        throw AppError(Messages::listIndexOutOfBounds(0));
+        throw AppError(Messages::listIndexOutOfBounds(0)).withCause(Causes::testFileTooShort());
     return first == Layout::PlainMark;
 }
 

@@ -66,13 +66,21 @@ struct Windows
     }
 };
 
-// The message the windows show for what dump reports as "FILE: message".
+// The message the windows show for what dump reports as "FILE: message (cause)".
 QString dumpedMessage(const QByteArray &err, const QString &path)
 {
     QString message = QString::fromUtf8(err);
     if (!message.startsWith(path + QStringLiteral(": ")) || !message.endsWith(u'\n'))
         return QStringLiteral("<not FILE: message>") + message;
     return message.mid(path.size() + 2).chopped(1);
+}
+
+// The first box the windows showed, written as dump writes a message and its cause.
+QString firstShown(const RecordingPrompts &prompts)
+{
+    const QString cause = prompts.causes.value(0);
+    return prompts.errors.value(0) +
+           (cause.isEmpty() ? QString() : QStringLiteral(" (") + cause + u')');
 }
 
 QStringList strings(const QJsonValue &array)
@@ -165,7 +173,7 @@ private slots:
         if (run.exitCode == 1) {
             if (w.prompts.errors.isEmpty())
                 w.editQuestions([] {});
-            QCOMPARE(w.prompts.errors.value(0), dumpedMessage(run.err, path));
+            QCOMPARE(firstShown(w.prompts), dumpedMessage(run.err, path));
             QVERIFY(run.out.isEmpty());
             return;
         }

@@ -123,8 +123,9 @@ TEST_F(PrintCommand, unreadableTestGivesItsMessageAndNoFile)
     ASSERT_TRUE(writeBytes(m_test.TestPath, "[test]\r\nname=Короткий\r\n"));
     run = print({});
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_EQ(complaints(run),
-              m_test.TestPath + QStringLiteral(": List index out of bounds (2)\n"));
+    EXPECT_TRUE(complaints(run).startsWith(m_test.TestPath +
+                                           QStringLiteral(": List index out of bounds (2) (")))
+        << run.err.toStdString();
     EXPECT_FALSE(QFileInfo::exists(pdfPath()));
 }
 

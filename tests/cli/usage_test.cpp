@@ -20,6 +20,11 @@ struct UsageCase
 };
 
 const QString more = QStringLiteral("; справка: quorvex-tsf --help\n");
+// What a damaged test file means, as the tool adds it after the exact message.
+const QString tooShort = QStringLiteral(
+    " (Файл повреждён или не является тестом .tsf: в нём меньше строк, чем нужно)\n");
+const QString notANumber = QStringLiteral(" (Файл повреждён или не является тестом .tsf: там, "
+                                          "где должно быть число, стоит текст)\n");
 
 const UsageCase cases[] = {
     {"nothing", {}, 2, "quorvex-tsf: не указана команда" + more, {}},
@@ -54,21 +59,25 @@ const UsageCase cases[] = {
      2,
      "@: Cannot open file \"@\". file to open is a directory.\n",
      {}},
-    {"emptyFile", {"dump", "@/empty.tsf"}, 1, "@/empty.tsf: List index out of bounds (0)\n", {}},
+    {"emptyFile",
+     {"dump", "@/empty.tsf"},
+     1,
+     "@/empty.tsf: List index out of bounds (0)" + tooShort,
+     {}},
     {"countAboveBlocks",
      {"dump", "@/short.tsf"},
      1,
-     "@/short.tsf: List index out of bounds (24)\n",
+     "@/short.tsf: List index out of bounds (24)" + tooShort,
      {}},
     {"timeNoInteger",
      {"dump", "@/badtime.tsf"},
      1,
-     "@/badtime.tsf: '6O' is not a valid integer value.\n",
+     "@/badtime.tsf: '6O' is not a valid integer value." + notANumber,
      {}},
     {"unscrambleEmptyFile",
      {"unscramble", "@/empty.tsf", "@/out.tsf"},
      1,
-     "@/empty.tsf: List index out of bounds (0)\n",
+     "@/empty.tsf: List index out of bounds (0)" + tooShort,
      {}},
     {"scrambleIntoMissingFolder",
      {"scramble", "@/one.tsf", "@/no/out.tsf"},

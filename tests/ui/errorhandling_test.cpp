@@ -1,8 +1,13 @@
 #include "model/apperror.h"
+#include "model/causes.h"
+#include "tests/support/program.h"
 #include "tests/support/recordingprompts.h"
+#include "tests/support/testfiles.h"
 #include "ui/common/guarded.h"
 #include "ui/common/prompts.h"
 
+#include <QDir>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <stdexcept>
@@ -53,6 +58,58 @@ private slots:
         QCOMPARE(prompts.errors,
                  (QStringList{"Unable to write to /t.", QStringLiteral("unexpected.")}));
         QCOMPARE(prompts.plainMessages, QStringList{QStringLiteral("Ошибка создания файла теста")});
+    }
+
+    // A damaged file is opened through the path box and its questions built; the box shows the
+    // exact message, and under it what that means.
+    void readingMessagesAreExplained_data()
+    {
+        const QByteArray sample = readBytes(testDataPath(QStringLiteral("one-question.tsf")));
+        QTest::addColumn<QByteArray>("test");
+        QTest::addColumn<QByteArray>("picture");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("cause");
+        QTest::newRow("empty file") << QByteArray() << QByteArray()
+                                    << "List index out of bounds (0)" << Causes::testFileTooShort();
+        QTest::newRow("header cut short")
+            << QByteArray("[test]\r\nname=a\r\n") << QByteArray() << "List index out of bounds (2)"
+            << Causes::testFileTooShort();
+        QTest::newRow("question cut short")
+            << sample.left(sample.indexOf("time__")) << QByteArray()
+            << "List index out of bounds (18)" << Causes::testFileTooShort();
+        QTest::newRow("count not a number")
+            << QByteArray(sample).replace("qcnt=1", "qcnt=ten") << QByteArray()
+            << "'ten' is not a valid integer value." << Causes::testFileNumberInvalid();
+        QTest::newRow("time not a number")
+            << QByteArray(sample).replace("time__=60", "time__=1m") << QByteArray()
+            << "'1m' is not a valid integer value." << Causes::testFileNumberInvalid();
+        QTest::newRow("picture shorter than a header")
+            << sample << QByteArray("BM\x10") << "Stream read error." << Causes::bitmapTooShort();
+        QTest::newRow("picture that is text")
+            << sample << QByteArray("not a picture at all, only words")
+            << "Bitmap image is not valid." << Causes::bitmapInvalid();
+    }
+
+    void readingMessagesAreExplained()
+    {
+        QFETCH(QByteArray, test);
+        QFETCH(QByteArray, picture);
+        QFETCH(QString, message);
+        QFETCH(QString, cause);
+        const QTemporaryDir dir;
+        const QString path = QDir(dir.path()).filePath(QStringLiteral("damaged.tsf"));
+        QVERIFY(writeBytes(path, test));
+        if (!picture.isEmpty())
+            QVERIFY(writeBytes(QDir(dir.path()).filePath(QStringLiteral("bitmap1.bmp")), picture));
+        Program program;
+        program.choosePath(path);
+        if (program.prompts.errors.isEmpty()) {
+            // The editor opens only when the questions could be read.
+            QTimer::singleShot(0, &program.editor, [&program] { program.editor.reject(); });
+            program.clickIn(program.props, "sbNext");
+        }
+        QCOMPARE(program.prompts.errors, QStringList{message});
+        QCOMPARE(program.prompts.causes, QStringList{cause});
     }
 
     void titleComesFromTheProgramFile()

@@ -2,6 +2,8 @@
 
 #include "model/answerkey.h"
 
+#include <QRegularExpression>
+
 namespace {
 
 QString oneLine(QString text)
@@ -12,11 +14,19 @@ QString oneLine(QString text)
     return text;
 }
 
+// A question line that a reader would take for a choice or the answer line, or miss entirely.
+bool readsAsQuestionLine(const QString &line)
+{
+    static const QRegularExpression notAQuestion(
+        QStringLiteral(R"(^([A-ZАВСЕНКМОРТХ][.)]|ANSWER:|$))"));
+    return !notAQuestion.match(line).hasMatch();
+}
+
 } // namespace
 
-AikenOutput aikenBytes(const TTest &test)
+ExportedQuestions aikenBytes(const TTest &test)
 {
-    AikenOutput output;
+    ExportedQuestions output;
     QString out;
     for (std::size_t i = 0; i < test.Questions.size(); ++i) {
         const TQuestion &q = test.Questions[i];
@@ -34,7 +44,15 @@ AikenOutput aikenBytes(const TTest &test)
                                       .arg(correct.size()));
             continue;
         }
-        out += oneLine(q.QText) + u'\n';
+        const QString line = oneLine(q.QText).trimmed();
+        if (!readsAsQuestionLine(line)) {
+            output.skipped.append(QStringLiteral("Вопрос %1 не записан: его текст «%2» в формате "
+                                                 "Aiken прочтётся не как вопрос")
+                                      .arg(n)
+                                      .arg(line.left(20)));
+            continue;
+        }
+        out += line + u'\n';
         for (int k = 1; k <= count; ++k)
             out += QChar(u'A' + k - 1) + QLatin1String(") ") + oneLine(q.Answers[k - 1]) + u'\n';
         out +=

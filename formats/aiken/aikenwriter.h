@@ -1,15 +1,8 @@
 #pragma once
 
+#include "formats/common/exportednotes.h"
 #include "model/test.h"
 
-#include <QByteArray>
-#include <QStringList>
-
-struct AikenOutput
-{
-    QByteArray bytes;    // UTF-8
-    QStringList skipped; // one sentence for each question Aiken cannot hold
-};
-
-// The test's questions with exactly one correct answer as Aiken; Aiken has no way to mark more.
-AikenOutput aikenBytes(const TTest &test);
+// The test's questions with exactly one correct answer as Aiken; Aiken has no way to mark more,
+// nor to tell a question that starts like a choice ("A) …") from one.
+ExportedQuestions aikenBytes(const TTest &test);

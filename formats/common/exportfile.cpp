@@ -8,22 +8,20 @@
 QStringList exportQuestions(const TTest &test, const std::vector<QImage> &pictures,
                             const QString &path, ExportFormat format)
 {
-    QByteArray bytes;
-    QStringList skipped;
+    ExportedQuestions exported;
     switch (format) {
     case ExportFormat::Gift:
-        bytes = giftBytes(test);
+        exported = giftBytes(test);
+        exported.skipped += picturesLeftBehind(test, pictures, QStringLiteral("GIFT"));
         break;
-    case ExportFormat::Aiken: {
-        AikenOutput aiken = aikenBytes(test);
-        bytes = std::move(aiken.bytes);
-        skipped = std::move(aiken.skipped);
+    case ExportFormat::Aiken:
+        exported = aikenBytes(test);
+        exported.skipped += picturesLeftBehind(test, pictures, QStringLiteral("Aiken"));
         break;
-    }
     case ExportFormat::MoodleXml:
-        bytes = moodleXmlBytes(test, pictures);
+        exported = moodleXmlBytes(test, pictures);
         break;
     }
-    writeFileOrThrow(path, bytes);
-    return skipped;
+    writeFileOrThrow(path, exported.bytes);
+    return exported.skipped;
 }

@@ -34,14 +34,12 @@ std::vector<QStringView> textLines(QStringView text)
     std::vector<QStringView> lines;
     qsizetype start = 0;
     while (start <= text.size()) {
-        qsizetype end = text.indexOf(u'\n', start);
-        if (end < 0)
-            end = text.size();
-        QStringView line = text.sliced(start, end - start);
-        if (line.endsWith(u'\r'))
-            line.chop(1);
-        lines.push_back(line);
-        start = end + 1;
+        qsizetype end = start;
+        while (end < text.size() && text[end] != u'\n' && text[end] != u'\r')
+            ++end;
+        lines.push_back(text.sliced(start, end - start));
+        const bool crlf = end + 1 < text.size() && text[end] == u'\r' && text[end + 1] == u'\n';
+        start = end + (crlf ? 2 : 1);
     }
     if (!lines.empty() && lines.back().isEmpty())
         lines.pop_back();

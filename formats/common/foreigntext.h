@@ -17,5 +17,6 @@ struct ForeignText
 
 ForeignText decodeForeignText(QByteArrayView bytes);
 
-// The lines of text without their ends, for LF and CR LF files alike; line n is lines[n - 1].
+// The lines of text without their ends, for LF, CR LF and the old Mac's lone CR alike; line n is
+// lines[n - 1].
 std::vector<QStringView> textLines(QStringView text);

@@ -38,6 +38,7 @@ ImportResult importQuestionBytes(QByteArrayView bytes, const QString &fileName)
                                                               : readText(format, decoded.text);
     if (result.encoding.isEmpty())
         result.encoding = decoded.encoding;
+    result.format = formatName(format);
     noteUnencodableCharacters(result);
     return result;
 }

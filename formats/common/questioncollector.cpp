@@ -102,3 +102,15 @@ void QuestionCollector::noteFeedbackDropped()
     m_feedbackNoted = true;
     note(QStringLiteral("Отзывы к ответам и к вопросам не переносятся: в тесте их нет"));
 }
+
+QString partialCreditNote(qint64 line)
+{
+    return QStringLiteral("Вопрос на строке %1: частичные баллы не переносятся, верным взят "
+                          "только ответ с полным баллом")
+        .arg(line);
+}
+
+void QuestionCollector::notePartialCreditDropped(qint64 line)
+{
+    note(partialCreditNote(line));
+}

@@ -20,6 +20,10 @@ struct DraftQuestion
     QImage picture;
 };
 
+// What the author hears when a single-answer question keeps only its full-credit answers as
+// correct: the part credits of the others have no place in a test.
+QString partialCreditNote(qint64 line);
+
 // Gathers what a reader finds into an ImportResult: a question with 2 to 6 answers and at least
 // one correct one is taken, up to the 200 a test can hold; anything else is listed with its line.
 class QuestionCollector
@@ -30,6 +34,7 @@ public:
     void reject(qint64 line, const QString &reason);
     void note(const QString &note);
     void noteFeedbackDropped();
+    void notePartialCreditDropped(qint64 line);
 
     ImportResult finish() { return std::move(m_result); }
 

@@ -5,8 +5,9 @@
 
 enum class QuestionFormat { Gift, Aiken, MoodleXml, Numbered };
 
-// The format of a file, from its extension and, for ".txt" and names that say nothing, from its
-// text: Moodle saves GIFT as ".txt" too, and Aiken and numbered text share that extension.
+// The format of a file, from its extension and, for ".txt" and names that say nothing, from the
+// structure of its whole text: Moodle saves GIFT as ".txt" too, and Aiken and numbered text share
+// that extension. The format that would find the most questions wins.
 QuestionFormat detectQuestionFormat(const QString &fileName, QStringView text);
 
 // "GIFT", "Aiken", "Moodle XML", "нумерованный текст": how the report names the format.

@@ -23,27 +23,27 @@ QString unescapeGift(QStringView text)
 {
     QString out;
     out.reserve(text.size());
+    qsizetype run = 0; // the start of the characters still to be copied as they stand
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text[i];
-        if (c == u'\r')
+        if (c != u'\r' && c != u'\n' && (c != u'\\' || i + 1 == text.size()))
             continue;
+        out += text.sliced(run, i - run);
+        run = i + 1;
         if (c == u'\n') {
             out += u' ';
-            continue;
+        } else if (c == u'\\') {
+            const QChar next = text[++i];
+            run = i + 1;
+            if (next == u'n')
+                out += u'\n';
+            else if (Special.contains(next))
+                out += next;
+            else
+                out += text.sliced(i - 1, 2);
         }
-        if (c != u'\\' || i + 1 == text.size()) {
-            out += c;
-            continue;
-        }
-        const QChar next = text[++i];
-        if (next == u'n') {
-            out += u'\n';
-            continue;
-        }
-        if (!Special.contains(next))
-            out += c;
-        out += next;
     }
+    out += text.sliced(run);
     return out;
 }
 

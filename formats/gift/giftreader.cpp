@@ -3,6 +3,7 @@
 #include "formats/common/foreigntext.h"
 #include "formats/common/questioncollector.h"
 #include "formats/gift/giftescape.h"
+#include "formats/gift/gifttext.h"
 
 #include <QRegularExpression>
 
@@ -33,13 +34,16 @@ public:
     void parse();
 
 private:
-    QString questionText(QStringView raw) const;
     std::optional<Rejection> parseAnswers(QStringView inner, DraftQuestion &draft);
     std::optional<Rejection> parseAnswer(QStringView raw, DraftQuestion &draft);
+    void keepFullCredit(DraftQuestion &draft);
     static QString kindOfBlock(QStringView inner);
 
     const Block &m_block;
     QuestionCollector &m_collector;
+    GiftTextFormat m_format = GiftTextFormat::Moodle;
+    QList<double> m_weights;
+    bool m_singleAnswer = false;
 };
 
 QStringView cutFeedback(QStringView text, QuestionCollector &collector)
@@ -79,30 +83,30 @@ void GiftQuestionParser::parse()
         m_collector.reject(m_block.line, QStringLiteral("скобка «{» без закрывающей «}»"));
         return;
     }
-    if (!rest.sliced(close + 1).trimmed().isEmpty()) {
-        m_collector.reject(m_block.line,
-                           QStringLiteral("после блока ответов идёт текст: это вопрос с "
-                                          "пропущенным словом, а не с выбором ответа"));
-        return;
-    }
+    // Text after the block makes a missing-word question: Moodle shows a gap where the block was.
+    const QStringView after = rest.sliced(close + 1);
+    const QString gap = after.trimmed().isEmpty() ? QString() : QStringLiteral("_____");
+    QString written = rest.first(open).toString();
+    written += gap;
+    written += after;
+    const GiftText text = giftText(written, GiftTextFormat::Moodle);
 
     DraftQuestion draft;
     draft.line = m_block.line;
-    draft.text = questionText(rest.first(open));
+    draft.text = text.text;
+    m_format = text.format;
+    if (!text.imageSources.isEmpty()) {
+        m_collector.note(QStringLiteral("Вопрос на строке %1: картинка «%2» — только ссылка, "
+                                        "самой картинки в GIFT нет; вопрос взят без неё")
+                             .arg(m_block.line)
+                             .arg(text.imageSources.front()));
+    }
     if (const auto rejection = parseAnswers(rest.sliced(open + 1, close - open - 1), draft)) {
         m_collector.reject(m_block.line, rejection->reason);
         return;
     }
+    keepFullCredit(draft);
     m_collector.take(draft);
-}
-
-QString GiftQuestionParser::questionText(QStringView raw) const
-{
-    static const QRegularExpression formatMark(
-        QStringLiteral(R"(^\s*\[(html|moodle|plain|markdown)\])"));
-    QString text = unescapeGift(raw);
-    text.remove(formatMark);
-    return text.trimmed();
 }
 
 QString GiftQuestionParser::kindOfBlock(QStringView inner)
@@ -125,12 +129,12 @@ std::optional<Rejection> GiftQuestionParser::parseAnswers(QStringView inner, Dra
     }
     inner = inner.trimmed();
 
-    static const QRegularExpression trueFalse(QStringLiteral("^(T|TRUE|F|FALSE)\\s*(#|$)"),
-                                              QRegularExpression::CaseInsensitiveOption);
+    // Moodle takes only the capital forms as true/false; "{t}" is a short answer there.
+    static const QRegularExpression trueFalse(QStringLiteral("^(T|TRUE|F|FALSE)\\s*(#|$)"));
     const auto tf = trueFalse.match(inner);
     if (tf.hasMatch()) {
         cutFeedback(inner, m_collector);
-        const bool isTrue = tf.capturedView(1).startsWith(u't', Qt::CaseInsensitive);
+        const bool isTrue = tf.capturedView(1).startsWith(u'T');
         draft.answers = {QStringLiteral("Верно"), QStringLiteral("Неверно")};
         draft.correct = {isTrue, !isTrue};
         return std::nullopt;
@@ -177,9 +181,27 @@ std::optional<Rejection> GiftQuestionParser::parseAnswer(QStringView raw, DraftQ
         weight = written.toDouble();
         body = body.sliced(close + 1);
     }
-    draft.answers.append(unescapeGift(cutFeedback(body, m_collector)).trimmed());
+    m_singleAnswer = m_singleAnswer || equals;
+    draft.answers.append(giftText(cutFeedback(body, m_collector), m_format).text);
     draft.correct.append(weight > 0);
+    m_weights.append(weight);
     return std::nullopt;
+}
+
+// A block with an "=" answer is single-answer in Moodle: only full credit is the right answer
+// there, and the part credits of the others have no place in a test.
+void GiftQuestionParser::keepFullCredit(DraftQuestion &draft)
+{
+    if (!m_singleAnswer)
+        return;
+    constexpr double FullCredit = 100.0 - 0.001;
+    bool partial = false;
+    for (qsizetype k = 0; k < m_weights.size(); ++k) {
+        partial = partial || (m_weights[k] > 0 && m_weights[k] < FullCredit);
+        draft.correct[k] = m_weights[k] >= FullCredit;
+    }
+    if (partial)
+        m_collector.notePartialCreditDropped(m_block.line);
 }
 
 std::vector<Block> blocksOf(const QString &text)

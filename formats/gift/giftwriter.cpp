@@ -1,47 +1,61 @@
 #include "formats/gift/giftwriter.h"
 
-#include "formats/gift/giftescape.h"
+#include "formats/gift/gifttext.h"
 #include "model/answerkey.h"
 
 #include <array>
 
 namespace {
 
-// 100 / k for k correct answers, as Moodle lists its weights; it refuses any other value.
-QString correctWeight(int correctCount)
+// 100 / k for k answers, as Moodle lists its weights; it refuses any other value.
+QString shareOf(int count)
 {
     static const std::array<const char *, MaxAnswers> weights = {"100", "50", "33.33333",
                                                                  "25",  "20", "16.66667"};
-    return QString::fromLatin1(weights[std::size_t(correctCount) - 1]);
+    return QString::fromLatin1(weights[std::size_t(count) - 1]);
 }
 
-void appendQuestion(QString &out, const TQuestion &q, qint32 n)
+// With several correct answers the wrong ones take away what the right ones give, so that
+// ticking every answer earns nothing, as in the Moodle XML export.
+QString answerPrefix(bool correct, int correctCount, int wrongCount)
 {
-    const int count = std::clamp(q.ACount, 0, qint32(MaxAnswers));
-    int correctCount = 0;
-    for (int k = 1; k <= count; ++k)
-        correctCount += isMarkedCorrect(q.ARight, k) ? 1 : 0;
+    if (correctCount == 1)
+        return correct ? QStringLiteral("=") : QStringLiteral("~");
+    if (correct)
+        return QLatin1String("~%") + shareOf(correctCount) + u'%';
+    return QLatin1String("~%-") + shareOf(wrongCount) + u'%';
+}
 
-    out += QStringLiteral("::Вопрос %1::").arg(n) + escapeGift(q.QText) + QLatin1String(" {\n");
+void appendQuestion(QString &out, const TQuestion &q, int count, int correctCount, qint32 n)
+{
+    out +=
+        QStringLiteral("::Вопрос %1::").arg(n) + giftQuestionHtml(q.QText) + QLatin1String(" {\n");
     for (int k = 1; k <= count; ++k) {
-        const bool correct = isMarkedCorrect(q.ARight, k);
-        if (correctCount == 1)
-            out += correct ? u'=' : u'~';
-        else if (correct)
-            out += QLatin1String("~%") + correctWeight(correctCount) + u'%';
-        else
-            out += u'~';
-        out += escapeGift(q.Answers[std::size_t(k) - 1]) + u'\n';
+        out += answerPrefix(isMarkedCorrect(q.ARight, k), correctCount, count - correctCount);
+        out += giftAnswerHtml(q.Answers[std::size_t(k) - 1]) + u'\n';
     }
     out += QLatin1String("}\n\n");
 }
 
 } // namespace
 
-QByteArray giftBytes(const TTest &test)
+ExportedQuestions giftBytes(const TTest &test)
 {
+    ExportedQuestions exported;
     QString out;
-    for (std::size_t i = 0; i < test.Questions.size(); ++i)
-        appendQuestion(out, test.Questions[i], qint32(i) + 1);
-    return out.toUtf8();
+    for (std::size_t i = 0; i < test.Questions.size(); ++i) {
+        const TQuestion &q = test.Questions[i];
+        const qint32 n = qint32(i) + 1;
+        const int count = std::clamp(q.ACount, 0, qint32(MaxAnswers));
+        int correctCount = 0;
+        for (int k = 1; k <= count; ++k)
+            correctCount += isMarkedCorrect(q.ARight, k) ? 1 : 0;
+        if (correctCount == 0) {
+            exported.skipped.append(noCorrectAnswerNote(n));
+            continue;
+        }
+        appendQuestion(out, q, count, correctCount, n);
+    }
+    exported.bytes = out.toUtf8();
+    return exported;
 }

@@ -1,6 +1,7 @@
 #include "formats/moodlexml/moodlequestion.h"
 
-#include "formats/moodlexml/moodlehtml.h"
+#include "formats/common/htmltext.h"
+#include "formats/common/questioncollector.h"
 #include "model/answerkey.h"
 #include "model/test.h"
 
@@ -162,6 +163,10 @@ void takeMoodleQuestion(const MoodleQuestion &raw, ImportResult &result)
     if (!trueFalse && raw.type != u"multichoice" && raw.type != u"multichoiceset")
         return refuse(typeReason(raw.type));
 
+    // A multichoiceset is always several-correct, whatever <single> says.
+    const bool single = raw.single && raw.type == u"multichoice";
+    constexpr double FullCredit = 100.0 - 0.001;
+    bool partialCredit = false;
     std::vector<Choice> choices;
     bool blanksDropped = false;
     bool answerPictures = false;
@@ -177,7 +182,8 @@ void takeMoodleQuestion(const MoodleQuestion &raw, ImportResult &result)
         if (text.isEmpty())
             blanksDropped = true;
         else
-            choices.push_back({text, fraction > 0});
+            choices.push_back({text, single ? fraction >= FullCredit : fraction > 0});
+        partialCredit = partialCredit || (single && fraction > 0 && fraction < FullCredit);
     }
     if (trueFalse) {
         std::optional<std::vector<Choice>> both = trueFalseChoices(choices);
@@ -195,7 +201,8 @@ void takeMoodleQuestion(const MoodleQuestion &raw, ImportResult &result)
                           .arg(answersWord(qsizetype(choices.size())))
                           .arg(MinAnswerCount));
     if (std::none_of(choices.begin(), choices.end(), [](const Choice &c) { return c.correct; }))
-        return refuse(u"ни один ответ не верен: нет ответа с положительной долей"_qs);
+        return refuse(single ? u"ни один ответ не верен: нет ответа с долей 100 %"_qs
+                             : u"ни один ответ не верен: нет ответа с положительной долей"_qs);
 
     const HtmlText text = readable(raw.text);
     ImportedQuestion taken;
@@ -218,6 +225,8 @@ void takeMoodleQuestion(const MoodleQuestion &raw, ImportResult &result)
     const QString where = QStringLiteral("Вопрос на строке %1: ").arg(raw.line);
     if (blanksDropped)
         result.notes.append(where + u"пустые ответы пропущены"_qs);
+    if (partialCredit && !trueFalse)
+        result.notes.append(partialCreditNote(raw.line));
     if (answerPictures)
         result.notes.append(where + u"картинки в ответах не переносятся"_qs);
     if (raw.hasFeedback)

@@ -31,6 +31,7 @@ struct MoodleQuestion
     std::vector<QByteArray> pictureFiles; // decoded base64 of <file> and the older <image_base64>
     std::vector<MoodleAnswer> answers;
     QStringList tags;
+    bool single = true; // <single>: one answer is chosen, and only full credit is right
     bool hasFeedback = false;
 };
 

@@ -94,6 +94,9 @@ private:
                 q.text = readTextHolder(&q.pictureFiles, nullptr);
             } else if (element == u"image_base64") {
                 q.pictureFiles.push_back(decodeBase64(m_xml.readElementText()));
+            } else if (element == u"single") {
+                const QString single = m_xml.readElementText().trimmed();
+                q.single = single != u"false" && single != u"0";
             } else if (element == u"answer") {
                 q.answers.push_back(readAnswer(q.hasFeedback));
             } else if (element == u"tags") {

@@ -1,6 +1,6 @@
 #include "formats/moodlexml/moodlexmlwriter.h"
 
-#include "formats/moodlexml/moodlehtml.h"
+#include "formats/common/htmltext.h"
 #include "model/answerkey.h"
 
 #include <QBuffer>
@@ -42,18 +42,21 @@ class QuizWriter
 public:
     explicit QuizWriter(QByteArray *bytes) : m_xml(bytes) { m_xml.setAutoFormatting(true); }
 
-    void write(const TTest &test, const std::vector<QImage> &pictures)
+    QStringList write(const TTest &test, const std::vector<QImage> &pictures)
     {
+        QStringList skipped;
         m_xml.writeStartDocument();
         m_xml.writeStartElement(u"quiz"_qs);
         writeCategory(categoryPath(test));
         const qint32 count = std::min(test.QCount, qint32(test.Questions.size()));
         for (qint32 n = 1; n <= count; ++n) {
             const bool hasPicture = std::size_t(n) <= pictures.size() && !pictures[n - 1].isNull();
-            writeQuestion(n, test.Questions[n - 1], hasPicture ? pictures[n - 1] : QImage());
+            if (!writeQuestion(n, test.Questions[n - 1], hasPicture ? pictures[n - 1] : QImage()))
+                skipped.append(noCorrectAnswerNote(n));
         }
         m_xml.writeEndElement();
         m_xml.writeEndDocument();
+        return skipped;
     }
 
 private:
@@ -77,12 +80,15 @@ private:
         m_xml.writeEndElement();
     }
 
-    void writeQuestion(qint32 n, const TQuestion &q, const QImage &picture)
+    // Writes nothing for a question without a correct answer, and says so.
+    bool writeQuestion(qint32 n, const TQuestion &q, const QImage &picture)
     {
         const qint32 answers = std::clamp(q.ACount, 0, qint32(MaxAnswers));
         qint32 correct = 0;
         for (qint32 k = 1; k <= answers; ++k)
             correct += isMarkedCorrect(q.ARight, k) ? 1 : 0;
+        if (correct == 0)
+            return false;
         const qint32 wrong = answers - correct;
         const bool single = correct == 1;
 
@@ -112,6 +118,7 @@ private:
         m_xml.writeEndElement();
         m_xml.writeEndElement();
         m_xml.writeEndElement();
+        return true;
     }
 
     void writeQuestionText(qint32 n, const QString &text, const QImage &picture)
@@ -139,9 +146,9 @@ private:
 
 } // namespace
 
-QByteArray moodleXmlBytes(const TTest &test, const std::vector<QImage> &pictures)
+ExportedQuestions moodleXmlBytes(const TTest &test, const std::vector<QImage> &pictures)
 {
-    QByteArray bytes;
-    QuizWriter(&bytes).write(test, pictures);
-    return bytes;
+    ExportedQuestions exported;
+    exported.skipped = QuizWriter(&exported.bytes).write(test, pictures);
+    return exported;
 }

@@ -73,16 +73,20 @@ ImportResult NumberedParser::parse()
 
 void NumberedParser::readLine(qint64 line, QStringView text)
 {
-    static const QRegularExpression keyHeader(QStringLiteral(R"(^(ответы|answers|ключ)\s*:?$)"),
-                                              QRegularExpression::CaseInsensitiveOption);
+    // The key may start on the header's own line: "Ответы: 1-а, 2-б".
+    static const QRegularExpression keyHeader(
+        QStringLiteral(R"(^(ответы|answers|ключ)\s*:?\s*(\d.*)?$)"),
+        QRegularExpression::CaseInsensitiveOption);
     if (text.isEmpty())
         return;
     if (m_inKeyBlock) {
         readKeyBlockLine(line, text);
         return;
     }
-    if (keyHeader.match(text).hasMatch()) {
+    if (const auto header = keyHeader.match(text); header.hasMatch()) {
         m_inKeyBlock = true;
+        if (header.hasCaptured(2))
+            readKeyBlockLine(line, header.capturedView(2));
         return;
     }
     if (readKeyLine(line, text) || readQuestion(line, text) || readAnswer(text))
@@ -145,25 +149,36 @@ bool NumberedParser::readKeyLine(qint64 line, QStringView text)
     return true;
 }
 
+// A key line holds one or more entries, "1. б", "3-а,в" or "1 — а", the dash of any length.
 void NumberedParser::readKeyBlockLine(qint64 line, QStringView text)
 {
-    static const QRegularExpression entry(QStringLiteral(R"(^(\d{1,6})\s*[.)\-–:]?\s*(.+)$)"));
-    const auto match = entry.match(text);
-    const QList<QChar> letters =
-        match.hasMatch() ? lettersIn(match.capturedView(2)) : QList<QChar>();
-    if (letters.isEmpty()) {
+    static const QRegularExpression entry(
+        QStringLiteral(R"((\d{1,6})\s*[.)\-\x{2010}-\x{2015}:]?\s*([^\d]+))"));
+    std::vector<std::pair<QString, QList<QChar>>> entries;
+    qsizetype covered = 0;
+    for (auto it = entry.globalMatch(text); it.hasNext();) {
+        const auto match = it.next();
+        const QList<QChar> letters = lettersIn(match.capturedView(2));
+        if (match.capturedStart() != covered || letters.isEmpty())
+            break;
+        covered = match.capturedEnd();
+        entries.emplace_back(match.captured(1), letters);
+    }
+    if (entries.empty() || covered != text.size()) {
         skipLine(line, text);
         return;
     }
-    const auto found = m_byNumber.find(match.captured(1));
-    if (found == m_byNumber.end()) {
-        m_collector.note(
-            QStringLiteral("Строка %1: в ответах назван вопрос %2, которого в файле нет")
-                .arg(line)
-                .arg(match.capturedView(1)));
-        return;
+    for (const auto &[number, letters] : entries) {
+        const auto found = m_byNumber.find(number);
+        if (found == m_byNumber.end()) {
+            m_collector.note(
+                QStringLiteral("Строка %1: в ответах назван вопрос %2, которого в файле нет")
+                    .arg(line)
+                    .arg(number));
+            continue;
+        }
+        m_questions[found->second].keyLetters += letters;
     }
-    m_questions[found->second].keyLetters += letters;
 }
 
 void NumberedParser::skipLine(qint64 line, QStringView text)

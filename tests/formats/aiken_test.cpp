@@ -66,7 +66,7 @@ TEST(AikenWrite, writesSingleAnswerQuestionsAndListsTheOthers)
     test.question(3).ACount = 3;
     test.question(3).Answers[2] = QStringLiteral("три\r\nстроки");
 
-    const AikenOutput output = aikenBytes(test);
+    const ExportedQuestions output = aikenBytes(test);
     EXPECT_EQ(QString::fromUtf8(output.bytes).toStdString(),
               QStringLiteral("Первая вторая\nA) Ответ 1\nB) Ответ 2\nANSWER: B\n\n"
                              "Вопрос 3\nA) Ответ 1\nB) Ответ 2\nC) три строки\nANSWER: A\n\n")

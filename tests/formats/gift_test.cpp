@@ -72,11 +72,10 @@ const ReadCase readCases[] = {
       "3: вопрос типа «числовой ответ», а взять можно только вопрос с выбором ответа",
       "5: вопрос типа «короткий ответ», а взять можно только вопрос с выбором ответа",
       "7: вопрос типа «на соответствие», а взять можно только вопрос с выбором ответа"}},
-    {"missingWord",
-     u"Москва {=столица ~деревня} России",
-     {},
-     {"1: после блока ответов идёт текст: это вопрос с пропущенным словом, а не с выбором "
-      "ответа"}},
+    {"missingWordShowsTheGap",
+     u"Москва — {=столица ~деревня} России.\n\n{=Лондон ~Париж} — столица Англии",
+     {"Москва — _____ России. | +столица | -деревня", "_____ — столица Англии | +Лондон | -Париж"},
+     {}},
     {"answerCounts",
      u"Много {=1 ~2 ~3 ~4 ~5 ~6 ~7}\n\nМало {~%100%один}",
      {},
@@ -101,7 +100,7 @@ TEST(GiftRead, firstCategoryIsKeptAndLinesCountFromOne)
     EXPECT_FALSE(result.questions.front().seconds.has_value());
 }
 
-TEST(GiftWrite, writesTitlesEscapesAndMoodleWeights)
+TEST(GiftWrite, writesTitlesHtmlEscapesAndMoodleWeights)
 {
     TTest test = freshTest(2, QString());
     test.question(1).QText = QStringLiteral("Сколько {2:3}?\r\nВторая строка");
@@ -113,11 +112,11 @@ TEST(GiftWrite, writesTitlesEscapesAndMoodleWeights)
     for (int k = 0; k < 4; ++k)
         test.question(2).Answers[k] = QString::number(k + 1);
 
-    EXPECT_EQ(QString::fromUtf8(giftBytes(test)).toStdString(),
-              QStringLiteral("::Вопрос 1::Сколько \\{2\\:3\\}?\\nВторая строка {\n"
+    EXPECT_EQ(QString::fromUtf8(giftBytes(test).bytes).toStdString(),
+              QStringLiteral("::Вопрос 1::[html]Сколько \\{2\\:3\\}?<br>Вторая строка {\n"
                              "=a\\~b\\=c\\#d\\\\e\n~нет\n}\n\n"
-                             "::Вопрос 2::Три верных {\n"
-                             "~%33.33333%1\n~%33.33333%2\n~3\n~%33.33333%4\n}\n\n")
+                             "::Вопрос 2::[html]Три верных {\n"
+                             "~%33.33333%1\n~%33.33333%2\n~%-100%3\n~%33.33333%4\n}\n\n")
                   .toStdString());
 }
 
@@ -136,7 +135,7 @@ TEST(GiftWrite, roundTripGivesTheSameQuestionsAndKeys)
             q.Answers[k] = QStringLiteral("ответ %1~%2#=").arg(n).arg(k);
     }
 
-    const ImportResult result = readGift(QString::fromUtf8(giftBytes(test)));
+    const ImportResult result = readGift(QString::fromUtf8(giftBytes(test).bytes));
     EXPECT_TRUE(result.problems.empty());
     ASSERT_EQ(result.questions.size(), test.Questions.size());
     for (std::size_t i = 0; i < test.Questions.size(); ++i) {

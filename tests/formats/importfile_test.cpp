@@ -39,16 +39,23 @@ TEST_P(FormatDetectionTest, findsFormatFromNameAndText)
 
 INSTANTIATE_TEST_SUITE_P(
     Files, FormatDetectionTest,
-    testing::Values(FormatCase{"q.xml", u"anything", QuestionFormat::MoodleXml},
-                    FormatCase{"q.GIFT", u"1. looks numbered", QuestionFormat::Gift},
-                    FormatCase{"q.txt", u"// c\n::T::Q {=a ~b}", QuestionFormat::Gift},
-                    FormatCase{"q.txt", u"Q {=a ~b}", QuestionFormat::Gift},
-                    FormatCase{"q.txt", u"$CATEGORY: x", QuestionFormat::Gift},
-                    FormatCase{"q.txt", u"Q?\nA. a\nB. b\nANSWER: A", QuestionFormat::Aiken},
-                    FormatCase{"q.txt", u"\n1. Q?\nа) a\n*б) b", QuestionFormat::Numbered},
-                    FormatCase{"q.txt", u"Тест\n1) Q?\nа) a", QuestionFormat::Numbered},
-                    FormatCase{"questions", u"<?xml version=\"1.0\"?><quiz/>",
-                               QuestionFormat::MoodleXml}));
+    testing::Values(
+        FormatCase{"q.xml", u"anything", QuestionFormat::MoodleXml},
+        FormatCase{"q.GIFT", u"1. looks numbered", QuestionFormat::Gift},
+        FormatCase{"q.txt", u"// c\n::T::Q {=a ~b}", QuestionFormat::Gift},
+        FormatCase{"q.txt", u"Q {=a ~b}", QuestionFormat::Gift},
+        FormatCase{"q.txt", u"$CATEGORY: x", QuestionFormat::Gift},
+        FormatCase{"q.txt", u"Q?\nA. a\nB. b\nANSWER: A", QuestionFormat::Aiken},
+        FormatCase{"q.txt", u"\n1. Q?\nа) a\n*б) b", QuestionFormat::Numbered},
+        FormatCase{"q.txt", u"Тест\n1) Q?\nа) a", QuestionFormat::Numbered},
+        FormatCase{"q.txt", u"Что значат {} в C?\nA. блок\nB. ничего\nANSWER: A",
+                   QuestionFormat::Aiken},
+        FormatCase{"q.txt", u"Что даёт {x = 1}?\nA) x\nB) 1\nANSWER: B", QuestionFormat::Aiken},
+        FormatCase{"q.txt", u"1. Первый? {=а ~б}\n\n2. Второй? {T}", QuestionFormat::Gift},
+        FormatCase{"q.txt", u"1. Q {=a}?\nа) a\n*б) b\n2. R\nа) a\n*б) b",
+                   QuestionFormat::Numbered},
+        FormatCase{"q.txt", u"Q\r{\r=a\r~b\r}\r", QuestionFormat::Gift},
+        FormatCase{"questions", u"<?xml version=\"1.0\"?><quiz/>", QuestionFormat::MoodleXml}));
 
 class ImportFileTest : public testing::Test
 {

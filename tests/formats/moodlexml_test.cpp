@@ -1,4 +1,4 @@
-#include "formats/moodlexml/moodlehtml.h"
+#include "formats/common/htmltext.h"
 #include "formats/moodlexml/moodlexmlreader.h"
 #include "formats/moodlexml/moodlexmlwriter.h"
 #include "model/apperror.h"
@@ -172,7 +172,7 @@ TEST(MoodleXmlRead, eachQuestionNotTakenIsListedWithItsLine)
         {22,
          QStringLiteral("вопрос типа «На соответствие» (matching) — не вопрос с выбором ответа")},
         {28, QStringLiteral("доля ответа 1 «много» — не число")},
-        {33, QStringLiteral("ни один ответ не верен: нет ответа с положительной долей")},
+        {33, QStringLiteral("ни один ответ не верен: нет ответа с долей 100 %")},
     };
     ASSERT_EQ(result.problems.size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i) {
@@ -465,7 +465,7 @@ TEST(MoodleXmlWrite, fractionsLetTickingEverythingEarnNothing)
         test.question(n).ACount = cases[n - 1].answers;
         test.question(n).ARight = cases[n - 1].key;
     }
-    const std::vector<WrittenQuestion> written = writtenQuestions(moodleXmlBytes(test, {}));
+    const std::vector<WrittenQuestion> written = writtenQuestions(moodleXmlBytes(test, {}).bytes);
     ASSERT_EQ(written.size(), std::size(cases));
     for (std::size_t i = 0; i < written.size(); ++i) {
         EXPECT_EQ(written[i].fractions, cases[i].fractions) << i;
@@ -486,7 +486,7 @@ TEST(MoodleXmlWrite, smallTestMatchesTheStoredFile)
     QImage picture(2, 1, QImage::Format_RGB32);
     picture.setPixel(0, 0, qRgb(255, 0, 0));
     picture.setPixel(1, 0, qRgb(0, 0, 255));
-    const QByteArray written = moodleXmlBytes(test, {QImage(), picture});
+    const QByteArray written = moodleXmlBytes(test, {QImage(), picture}).bytes;
     const QString golden = testDataPath(QStringLiteral("../formats/data/moodlexml/written.xml"));
     EXPECT_EQ(written, readBytes(golden));
 }
@@ -509,7 +509,7 @@ TEST(MoodleXmlWrite, roundTripKeepsQuestionsKeysSecondsAndPictures)
     pictures[6] = opaque.mirrored(true, false).convertToFormat(QImage::Format_Indexed8);
     pictures[11] = opaque.scaled(40, 3);
 
-    const QByteArray bytes = moodleXmlBytes(test, pictures);
+    const QByteArray bytes = moodleXmlBytes(test, pictures).bytes;
     const ImportResult result = readMoodleXml(bytes, QStringLiteral("round.xml"));
     EXPECT_TRUE(result.problems.empty());
     EXPECT_TRUE(result.notes.isEmpty()) << result.notes.join(u'\n').toStdString();

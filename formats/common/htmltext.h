@@ -4,7 +4,8 @@
 #include <QStringList>
 #include <QStringView>
 
-// Moodle keeps question and answer texts as HTML; Quorvex keeps plain lines.
+// Moodle keeps question and answer texts as HTML, in its XML files and in GIFT alike; Quorvex
+// keeps plain lines.
 
 struct HtmlText
 {

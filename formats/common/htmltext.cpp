@@ -1,4 +1,4 @@
-#include "formats/moodlexml/moodlehtml.h"
+#include "formats/common/htmltext.h"
 
 #include <QHash>
 #include <QSet>
@@ -131,7 +131,12 @@ public:
         if (m_spacePending && !m_line.isEmpty())
             m_line += u' ';
         m_spacePending = false;
-        m_line += QString::fromUcs4(&c, 1);
+        if (QChar::requiresSurrogates(c)) {
+            m_line += QChar(QChar::highSurrogate(c));
+            m_line += QChar(QChar::lowSurrogate(c));
+        } else {
+            m_line += QChar(char16_t(c));
+        }
     }
     void addSpace() { m_spacePending = true; }
     void breakLine()

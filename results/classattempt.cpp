@@ -4,7 +4,7 @@
 
 qint32 ClassAttempt::correctCount() const
 {
-    return qint32(std::ranges::count_if(questions, &AnsweredQuestion::right));
+    return qint32(std::ranges::count_if(questions, &ClassAnswer::right));
 }
 
 qint64 ClassAttempt::secondsTaken() const

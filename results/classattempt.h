@@ -6,7 +6,7 @@
 #include <vector>
 
 // One student's answer to one question, under the question's number in the test file.
-struct AnsweredQuestion
+struct ClassAnswer
 {
     qint32 number = 0;
     quint8 chosen = 0; // bit k - 1 is set when answer k was marked
@@ -26,7 +26,7 @@ struct ClassAttempt
     QDateTime started;
     QDateTime finished; // invalid unless finished
     State state = State::InProgress;
-    std::vector<AnsweredQuestion> questions;
+    std::vector<ClassAnswer> questions;
     // False when the file's signature does not match what it holds: it was edited afterwards.
     bool signatureMatches = true;
 

@@ -8,7 +8,7 @@ ScoreTable::ScoreTable(qint32 questionCount, const std::vector<const ClassAttemp
       m_seconds(m_right.size()), m_totals(rows.size())
 {
     for (qint32 s = 0; s < m_students; ++s) {
-        for (const AnsweredQuestion &answer : rows[std::size_t(s)]->questions) {
+        for (const ClassAnswer &answer : rows[std::size_t(s)]->questions) {
             // Files naming questions the test lacks are refused before they get here; the check
             // only keeps a wrong one from writing outside the table.
             if (answer.number < 1 || answer.number > m_questions)

@@ -6,6 +6,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev libgl-dev
+  libxlsxwriter-dev qt6-charts-dev
   libgtest-dev libgmock-dev
   libqrencode-dev
   fonts-liberation fonts-dejavu-core qt6-translations-l10n
@@ -17,7 +18,7 @@ if [ "${1:-}" = "--test" ]; then
   # without it, it asks file(1), which takes a test file for an INI file.
   packages+=(clang-14 libclang-rt-14-dev libbenchmark-dev xdotool poppler-utils zbar-tools
              clang-format lintian appstream desktop-file-utils xdg-utils shared-mime-info
-             libfile-mimeinfo-perl)
+             libfile-mimeinfo-perl python3-openpyxl)
 fi
 
 missing=()

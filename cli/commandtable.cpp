@@ -9,6 +9,7 @@ int runCheck(const QStringList &args, CommandOutput &out);
 int runConvert(const QStringList &args, CommandOutput &out);
 int runDump(const QStringList &args, CommandOutput &out);
 int runPrint(const QStringList &args, CommandOutput &out);
+int runResults(const QStringList &args, CommandOutput &out);
 int runScramble(const QStringList &args, CommandOutput &out);
 int runUnscramble(const QStringList &args, CommandOutput &out);
 
@@ -25,6 +26,8 @@ const Command commands[] = {
      "ФАЙЛ -o PDF [--variants N] [--shuffle K] [--no-key] [--no-sheet] [--paper A4|Letter] "
      "[--large]",
      "напечатать тест в PDF: варианты, бланки ответов и ключ", App::Gui, runPrint},
+    {"results", "ПАПКА… [-o ФАЙЛ.xlsx|ФАЙЛ.csv|ФАЙЛ.pdf] [--attempt first|last|best]",
+     "оценки класса и разбор вопросов по файлам попыток", App::Gui, runResults},
     {"scramble", "ВХОД ВЫХОД", "записать файл теста зашифрованным", App::Core, runScramble},
     {"unscramble", "ВХОД ВЫХОД", "записать файл теста расшифрованным", App::Core, runUnscramble},
 };

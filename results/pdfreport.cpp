@@ -4,6 +4,7 @@
 #include "results/classtables.h"
 #include "results/reportcharts.h"
 
+#include <QFont>
 #include <QTextDocument>
 #include <QUrl>
 
@@ -32,7 +33,7 @@ QString htmlTable(const ResultsTable &table)
 QString picture(QTextDocument &document, const QString &name, const QImage &image)
 {
     document.addResource(QTextDocument::ImageResource, QUrl(name), image);
-    return QStringLiteral("<p><img src=\"%1\" width=\"640\"></p>").arg(name);
+    return QStringLiteral("<p><img src=\"%1\" width=\"480\"></p>").arg(name);
 }
 
 } // namespace
@@ -40,6 +41,10 @@ QString picture(QTextDocument &document, const QString &name, const QImage &imag
 QByteArray resultsPdf(const ResultsGroup &group, const ClassAnalysis &analysis)
 {
     QTextDocument document;
+    // Small enough for the students' ten columns to fit the width of the page.
+    QFont font = document.defaultFont();
+    font.setPointSizeF(7.5);
+    document.setDefaultFont(font);
     QString html = QStringLiteral("<h1>%1</h1>").arg(group.testName.toHtmlEscaped());
     html += htmlTable(summaryTable(group, analysis));
     html += QStringLiteral("<h2>Оценки</h2>") +

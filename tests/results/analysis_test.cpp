@@ -4,23 +4,29 @@
 #include "tests/results/classfixture.h"
 
 #include <gtest/gtest.h>
-#include <set>
 
 namespace {
 
-using namespace fixture;
 using Kind = QuestionFlag::Kind;
 
 class FixtureClass : public testing::Test
 {
 protected:
-    ClassAnalysis analyse(AttemptChoice choice = AttemptChoice::Best) const
+    void SetUp() override
     {
-        return analyseClass(m_test, m_attempts, choice);
+        // Every figure below is of these nine files; a file refused would change them all.
+        ASSERT_EQ(m_group.attempts.size(), 9u);
+        ASSERT_TRUE(m_group.testMatches);
     }
 
-    TTest m_test = fixtureTest();
-    std::vector<ClassAttempt> m_attempts = fixtureAttempts();
+    ClassAnalysis analyse(AttemptChoice choice = AttemptChoice::Best) const
+    {
+        return analyseClass(m_group.test, m_group.attempts, choice);
+    }
+
+    ResultsGroup m_group = fixtureGroup();
+    const TTest &m_test = m_group.test;
+    const std::vector<ClassAttempt> &m_attempts = m_group.attempts;
 };
 
 struct QuestionCase
@@ -189,7 +195,7 @@ TEST_F(FixtureClass, studentsCarryTheirGradeAndTheInterruptedAreListedApart)
 
 TEST(ClassAnalysis, aClassWithoutFinishedAttemptsHasNoFiguresToFlag)
 {
-    const TTest test = fixtureTest();
+    const TTest test = fixtureGroup().test;
     ClassAttempt interrupted;
     interrupted.state = ClassAttempt::State::Interrupted;
     const ClassAnalysis analysis = analyseClass(test, {interrupted}, AttemptChoice::Best);

@@ -17,8 +17,6 @@
 
 namespace {
 
-using namespace fixture;
-
 // The fields of one CSV line as a spreadsheet splits them: ";" outside quotes, "" for a quote.
 QStringList csvFields(const QString &line)
 {

@@ -8,8 +8,10 @@ install(FILES packaging/copyright DESTINATION ${docdir})
 install(FILES packaging/lintian-overrides DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides
         RENAME quorvex)
 install(CODE "
-    set(root \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}\")
-    set(doc \"\${root}/${docdir}\")
+    # The manifest names files without DESTDIR, as they will be once installed; they are
+    # written below DESTDIR when one is set (a package's staging folder).
+    set(destdir \"\$ENV{DESTDIR}\")
+    set(doc \"\${destdir}\${CMAKE_INSTALL_PREFIX}/${docdir}\")
     file(MAKE_DIRECTORY \"\${doc}\")
     execute_process(COMMAND gzip -9nc \"${PROJECT_SOURCE_DIR}/packaging/changelog\"
                     OUTPUT_FILE \"\${doc}/changelog.gz\" COMMAND_ERROR_IS_FATAL ANY)
@@ -19,19 +21,19 @@ install(CODE "
         set(programs \${installed})
         list(FILTER programs INCLUDE REGEX \"/${CMAKE_INSTALL_BINDIR}/[^/]+\$\")
         foreach(program IN LISTS programs)
-            execute_process(COMMAND \"${CMAKE_STRIP}\" --remove-section=.comment \"\${program}\"
-                            COMMAND_ERROR_IS_FATAL ANY)
+            execute_process(COMMAND \"${CMAKE_STRIP}\" --remove-section=.comment
+                                    \"\${destdir}\${program}\" COMMAND_ERROR_IS_FATAL ANY)
         endforeach()
     endif()
     # The manifest then names the files that are there, so removing what it lists removes all.
     set(pages \${installed})
     list(FILTER pages INCLUDE REGEX \"/man1/[^/]+\\\\.1\$\")
     foreach(page IN LISTS pages)
-        execute_process(COMMAND gzip -9nf \"\${page}\" COMMAND_ERROR_IS_FATAL ANY)
+        execute_process(COMMAND gzip -9nf \"\${destdir}\${page}\" COMMAND_ERROR_IS_FATAL ANY)
         list(REMOVE_ITEM CMAKE_INSTALL_MANIFEST_FILES \"\${page}\")
         list(APPEND CMAKE_INSTALL_MANIFEST_FILES \"\${page}.gz\")
     endforeach()
-    list(APPEND CMAKE_INSTALL_MANIFEST_FILES \"\${doc}/changelog.gz\")
+    list(APPEND CMAKE_INSTALL_MANIFEST_FILES \"\${CMAKE_INSTALL_PREFIX}/${docdir}/changelog.gz\")
 ")
 
 set(CPACK_GENERATOR DEB)

@@ -37,6 +37,8 @@ int main(int argc, char *argv[])
     const CommandLine commandLine = readCommandLine(QApplication::arguments().mid(1));
     if (commandLine.action == CommandLine::Action::PrintAndExit)
         return printAndExit(commandLine);
+    // Settings live in ~/.config/quorvex/quorvex.conf.
+    QCoreApplication::setOrganizationName(QStringLiteral("quorvex"));
     QApplication::setApplicationVersion(QStringLiteral(QUORVEX_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral("quorvex"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/quorvex.png")));

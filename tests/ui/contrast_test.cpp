@@ -175,8 +175,26 @@ class ContrastTest : public QObject
 private slots:
     void initTestCase() { Look::applyToApplication(*qApp); }
 
+    // Every check runs in both looks.
+    static void schemes()
+    {
+        QTest::addColumn<Look::Scheme>("scheme");
+        QTest::newRow("light") << Look::Scheme::Light;
+        QTest::newRow("dark") << Look::Scheme::Dark;
+    }
+
+    static QString inScheme(const char *window)
+    {
+        QFETCH(Look::Scheme, scheme);
+        Look::applyScheme(*qApp, scheme);
+        return QString::fromLatin1(window) +
+               (scheme == Look::Scheme::Dark ? QStringLiteral("-dark") : QStringLiteral("-light"));
+    }
+
+    void propertiesWindowIsLegible_data() { schemes(); }
     void propertiesWindowIsLegible()
     {
+        const QString shot = inScheme("props");
         TfrmQuestion editor(m_test, m_prompts);
         TfrmProps window(m_test, m_prompts, editor);
         const auto *name = control<QLineEdit>(window, "edName");
@@ -186,7 +204,7 @@ private slots:
         const auto *browse = control<QAbstractButton>(window, "cePathButton");
         const auto *group = control<QGroupBox>(window, "sGroupBox1");
         QVERIFY(!lowerBound->isEnabled());
-        const QImage image = rendered(window, QStringLiteral("props"));
+        const QImage image = rendered(window, shot);
         const QString report = failures(
             image,
             {
@@ -212,8 +230,10 @@ private slots:
         QVERIFY2(report.isEmpty(), qPrintable(report));
     }
 
+    void questionWindowIsLegible_data() { schemes(); }
     void questionWindowIsLegible()
     {
+        const QString shot = inScheme("question");
         TfrmQuestion window(m_test, m_prompts);
         auto *list = control<CheckListBox>(window, "lbQList");
         for (int n = 1; n <= 3; ++n)
@@ -224,7 +244,7 @@ private slots:
         auto *answer = control<QLineEdit>(window, "ed1");
         answer->setText(QStringLiteral("Ответ"));
         const auto *time = control<IntSpinEdit>(window, "seTime");
-        const QImage image = rendered(window, QStringLiteral("question"));
+        const QImage image = rendered(window, shot);
         const QRect selected = inWindow(*list->viewport(), list->visualItemRect(list->item(0)));
         const QRect plain = inWindow(*list->viewport(), list->visualItemRect(list->item(1)));
         const int box = plain.height() + 4; // the tick box at the entry's left end

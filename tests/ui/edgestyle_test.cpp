@@ -4,11 +4,14 @@
 #include <QApplication>
 #include <QGroupBox>
 #include <QImage>
+#include <QMenu>
 #include <QPainter>
 #include <QStyleFactory>
 #include <QStyleOptionFrame>
 #include <QTest>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 
 // The group box frame is painted in bands; the author must see exactly the frame Fusion paints.
@@ -42,6 +45,20 @@ int differingPixels(const QImage &a, const QImage &b)
         }
     }
     return count;
+}
+
+// How far a colour lies from every mix of two others, in RGB steps.
+double distanceFromBlend(const QColor &pixel, const QColor &from, const QColor &to)
+{
+    double best = 1e9;
+    for (int step = 0; step <= 100; ++step) {
+        const double a = step / 100.0;
+        const double r = from.red() + a * (to.red() - from.red()) - pixel.red();
+        const double g = from.green() + a * (to.green() - from.green()) - pixel.green();
+        const double b = from.blue() + a * (to.blue() - from.blue()) - pixel.blue();
+        best = std::min(best, std::sqrt(r * r + g * g + b * b));
+    }
+    return best;
 }
 
 } // namespace
@@ -90,6 +107,33 @@ private slots:
         background.fill(part.isEmpty() ? box.palette().window().color() : Qt::transparent);
         QVERIFY(differingPixels(expected, background) > size.height());
         QCOMPARE(differingPixels(shown, expected), 0);
+    }
+
+    // Fusion draws a disabled entry's text a second time, offset, in the palette's light
+    // colour; on the dark look that shows as doubled, embossed text. Text drawn once has only
+    // blends of its colour and the ground; a second colour lies off that line.
+    void disabledMenuEntryIsDrawnOnce()
+    {
+        Look::applyScheme(*qApp, Look::Scheme::Dark);
+        const auto secondColourPixels = [](QStyle *style) {
+            QMenu menu;
+            menu.setStyle(style);
+            QAction *entry = menu.addAction(QStringLiteral("Сохранить в PDF…"));
+            entry->setEnabled(false);
+            menu.adjustSize();
+            const QImage image = menu.grab().toImage().convertToFormat(QImage::Format_RGB32);
+            const QRect text = menu.actionGeometry(entry).adjusted(2, 2, -2, -2);
+            const QColor ground = image.pixelColor(text.topLeft());
+            const QColor ink = menu.palette().color(QPalette::Disabled, QPalette::Text);
+            int count = 0;
+            for (int y = text.top(); y <= text.bottom(); ++y) {
+                for (int x = text.left(); x <= text.right(); ++x)
+                    count += distanceFromBlend(image.pixelColor(x, y), ground, ink) > 6 ? 1 : 0;
+            }
+            return count;
+        };
+        QVERIFY(secondColourPixels(m_fusion.get()) > 10); // the check sees what it looks for
+        QCOMPARE(secondColourPixels(m_edges.get()), 0);
     }
 };
 

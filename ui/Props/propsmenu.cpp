@@ -2,6 +2,7 @@
 #include "authoring/questiontable.h"
 #include "ui/Print/papercommands.h"
 #include "ui/Props/tfrmprops.h"
+#include "ui/common/lookmenu.h"
 #include "ui/common/prompts.h"
 
 #include <QAction>
@@ -41,6 +42,8 @@ void TfrmProps::createMenu()
     QAction *quit = file->addAction(QStringLiteral("Выход"), this, &QWidget::close);
     quit->setObjectName(QStringLiteral("actQuit"));
     quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+
+    addLookMenu(*m_menuBar);
 
     QMenu *help = m_menuBar->addMenu(QStringLiteral("&Справка"));
     help->setObjectName(QStringLiteral("menuHelp"));

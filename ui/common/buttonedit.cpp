@@ -8,6 +8,10 @@
 ButtonEdit::ButtonEdit(QWidget *parent) : QLineEdit(parent), m_button(new QToolButton(this))
 {
     m_button->setText(QStringLiteral("…"));
+    // Three dots of a normal weight are too faint to find against the button.
+    QFont bold = m_button->font();
+    bold.setBold(true);
+    m_button->setFont(bold);
     m_button->setCursor(Qt::ArrowCursor);
     m_button->setFocusPolicy(Qt::NoFocus);
     m_button->setAccessibleName(QStringLiteral("Обзор"));

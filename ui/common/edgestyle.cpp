@@ -1,5 +1,6 @@
 #include "ui/common/edgestyle.h"
 
+#include <QAbstractSpinBox>
 #include <QPainter>
 #include <QStyleOption>
 
@@ -11,6 +12,7 @@ bool hasEdge(QStyle::PrimitiveElement element)
     case QStyle::PE_FrameLineEdit:
     case QStyle::PE_Frame:
     case QStyle::PE_IndicatorCheckBox:
+    case QStyle::PE_IndicatorRadioButton:
     case QStyle::PE_PanelButtonCommand:
         return true;
     default:
@@ -18,18 +20,56 @@ bool hasEdge(QStyle::PrimitiveElement element)
     }
 }
 
+QPalette::ColorGroup groupOf(const QStyleOption &option)
+{
+    return option.state.testFlag(QStyle::State_Enabled) ? QPalette::Active : QPalette::Disabled;
+}
+
+bool isDark(const QPalette &palette)
+{
+    return palette.color(QPalette::Window).lightness() <
+           palette.color(QPalette::WindowText).lightness();
+}
+
+// A radius of -1 draws a circle, as radio buttons are.
 void drawEdge(const QStyleOption &option, QPainter &painter, qreal radius)
 {
     const bool focused = option.state.testFlag(QStyle::State_HasFocus);
-    const QPalette::ColorGroup group =
-        option.state.testFlag(QStyle::State_Enabled) ? QPalette::Active : QPalette::Disabled;
+    const QColor highlight = option.palette.color(groupOf(option), QPalette::Highlight);
     painter.save();
-    painter.setRenderHint(QPainter::Antialiasing, radius > 0);
+    painter.setRenderHint(QPainter::Antialiasing, radius != 0);
     painter.setBrush(Qt::NoBrush);
-    // The selection colour is dark enough for white text on it, too dark for an edge alone.
-    painter.setPen(focused ? option.palette.color(group, QPalette::Highlight).lighter(160)
-                           : option.palette.color(group, QPalette::Mid));
-    painter.drawRoundedRect(QRectF(option.rect).adjusted(0.5, 0.5, -0.5, -0.5), radius, radius);
+    // The selection colour is dark enough for white text on it: on a dark window too dark for
+    // an edge alone, on a light one just right.
+    painter.setPen(!focused                 ? option.palette.color(groupOf(option), QPalette::Mid)
+                   : isDark(option.palette) ? highlight.lighter(160)
+                                            : highlight);
+    const QRectF edge = QRectF(option.rect).adjusted(0.5, 0.5, -0.5, -0.5);
+    if (radius < 0)
+        painter.drawEllipse(edge);
+    else
+        painter.drawRoundedRect(edge, radius, radius);
+    painter.restore();
+}
+
+// Fusion draws the arrows half transparent, which a light button all but swallows.
+void drawSpinArrow(const QStyleOptionSpinBox &spin, QRect area, bool up, QPainter &painter)
+{
+    const bool enabled = spin.state.testFlag(QStyle::State_Enabled) &&
+                         spin.stepEnabled.testFlag(up ? QAbstractSpinBox::StepUpEnabled
+                                                      : QAbstractSpinBox::StepDownEnabled);
+    const QPointF centre = QRectF(area).center();
+    const qreal half = 3.5;
+    const qreal rise = up ? -2 : 2;
+    const QPointF points[] = {{centre.x() - half, centre.y() - rise},
+                              {centre.x() + half, centre.y() - rise},
+                              {centre.x(), centre.y() + rise}};
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(
+        spin.palette.color(enabled ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
+    painter.drawPolygon(points, 3);
     painter.restore();
 }
 
@@ -53,7 +93,10 @@ void EdgeStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *opti
     }
     QProxyStyle::drawPrimitive(element, option, painter, widget);
     if (hasEdge(element) && option->rect.isValid())
-        drawEdge(*option, *painter, element == PE_IndicatorCheckBox || element == PE_Frame ? 0 : 2);
+        drawEdge(*option, *painter,
+                 element == PE_IndicatorRadioButton                       ? -1
+                 : element == PE_IndicatorCheckBox || element == PE_Frame ? 0
+                                                                          : 2);
 }
 
 void EdgeStyle::drawInBands(PrimitiveElement element, const QStyleOption &option, QPainter &painter,
@@ -68,11 +111,28 @@ void EdgeStyle::drawInBands(PrimitiveElement element, const QStyleOption &option
     }
 }
 
+int EdgeStyle::styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+                         QStyleHintReturn *returnData) const
+{
+    // Etched disabled text is a second copy in the light colour, which a dark palette shows as a
+    // doubled, embossed caption; the dimmed colour alone says "disabled".
+    if (hint == SH_EtchDisabledText)
+        return 0;
+    return QProxyStyle::styleHint(hint, option, widget, returnData);
+}
+
 void EdgeStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex *option,
                                    QPainter *painter, const QWidget *widget) const
 {
     QProxyStyle::drawComplexControl(control, option, painter, widget);
     const auto *spin = qstyleoption_cast<const QStyleOptionSpinBox *>(option);
-    if (control == CC_SpinBox && spin && spin->frame)
+    if (control != CC_SpinBox || !spin)
+        return;
+    if (spin->frame)
         drawEdge(*option, *painter, 2);
+    if (spin->buttonSymbols == QAbstractSpinBox::UpDownArrows) {
+        drawSpinArrow(*spin, subControlRect(control, option, SC_SpinBoxUp, widget), true, *painter);
+        drawSpinArrow(*spin, subControlRect(control, option, SC_SpinBoxDown, widget), false,
+                      *painter);
+    }
 }

@@ -56,7 +56,7 @@ void BM_BuildBooklet(benchmark::State &state)
 {
     const TTest &test = picturedTest(state.range(0));
     for (auto _ : state)
-        benchmark::DoNotOptimize(buildBooklet(test, fourVariants()).document.get());
+        benchmark::DoNotOptimize(buildBooklet(test, fourVariants()).pages.size());
 }
 
 void BM_PaperToPdf(benchmark::State &state)
@@ -65,7 +65,7 @@ void BM_PaperToPdf(benchmark::State &state)
     qsizetype bytes = 0;
     for (auto _ : state) {
         const Booklet booklet = buildBooklet(test, fourVariants());
-        bytes = renderPdf(*booklet.document, PaperSize::A4, test.TestName).size();
+        bytes = renderPdf(booklet, test.TestName).size();
     }
     state.counters["pdf_kib"] = double(bytes) / 1024;
 }

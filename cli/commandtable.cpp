@@ -23,8 +23,8 @@ const Command commands[] = {
      "перенести вопросы между форматами: .tsf, GIFT, Moodle XML, Aiken", App::Gui, runConvert},
     {"dump", "ФАЙЛ", "вывести тест в виде JSON", App::Core, runDump},
     {"print",
-     "ФАЙЛ -o PDF [--variants N] [--shuffle K] [--no-key] [--no-sheet] [--paper A4|Letter] "
-     "[--large]",
+     "ФАЙЛ -o PDF [--variants N] [--shuffle K] [--as-written] [--no-key] [--no-sheet] "
+     "[--hand-sheet] [--paper A4|Letter] [--large]",
      "напечатать тест в PDF: варианты, бланки ответов и ключ", App::Gui, runPrint},
     {"results", "ПАПКА… [-o ФАЙЛ.xlsx|ФАЙЛ.csv|ФАЙЛ.pdf] [--attempt first|last|best]",
      "оценки класса и разбор вопросов по файлам попыток", App::Gui, runResults},

@@ -36,6 +36,10 @@ QString readRequest(const QStringList &args, PrintRequest &request)
             request.options.answerSheet = false;
         } else if (arg == QLatin1String("--large")) {
             request.options.largeFont = true;
+        } else if (arg == QLatin1String("--as-written")) {
+            request.options.asWritten = true;
+        } else if (arg == QLatin1String("--hand-sheet")) {
+            request.options.sheetKind = SheetKind::Hand;
         } else if (arg == QLatin1String("-o") || arg == QLatin1String("--variants") ||
                    arg == QLatin1String("--shuffle") || arg == QLatin1String("--paper")) {
             const std::optional<QString> value = valueAfter(args, i);

@@ -1,56 +1,68 @@
 #include "paper/answersheet.h"
 
 #include "paper/answerletters.h"
+#include "paper/paperrows.h"
 #include "paper/titleblock.h"
 
-#include <QTextTable>
+#include <QPainter>
 
 namespace {
 
-constexpr int LetterColumns = MaxAnswers;
+constexpr qreal NumberCell = 14; // millimetres
+constexpr qreal LetterCell = 10;
 
-QTextTableFormat gridFormat()
+// One row of the grid: cells[0] under "№", then one per letter; shaded from the first unused one.
+PaperRow gridRow(const std::shared_ptr<const TextPiece> &number, const PositionMarks &marks,
+                 bool heading, int answers, const LaidOutTest &laidOut)
 {
-    QTextTableFormat format;
-    format.setAlignment(Qt::AlignHCenter);
-    format.setBorderCollapse(true);
-    format.setBorder(1);
-    format.setCellPadding(3);
-    format.setHeaderRowCount(1);
-    QList<QTextLength> widths{QTextLength(QTextLength::FixedLength, 48)};
-    for (int c = 0; c < LetterColumns; ++c)
-        widths << QTextLength(QTextLength::FixedLength, 36);
-    format.setColumnWidthConstraints(widths);
-    return format;
-}
-
-void shade(QTextTable &table, int row, int column)
-{
-    QTextTableCellFormat format = table.cellAt(row, column).format().toTableCellFormat();
-    format.setBackground(Qt::lightGray);
-    table.cellAt(row, column).setFormat(format);
+    const qreal numberWidth = dotsFromMillimetres(NumberCell);
+    const qreal letterWidth = dotsFromMillimetres(LetterCell);
+    const qreal gridWidth = numberWidth + MaxAnswers * letterWidth;
+    const qreal indent = (laidOut.width - gridWidth) / 2;
+    const qreal height = number->height() * 1.5;
+    return {height, [=, &marks](QPainter &painter, qreal left, qreal top) {
+                const qreal x0 = left + indent;
+                painter.setPen(QPen(Qt::black, dotsFromMillimetres(0.25)));
+                painter.setBrush(Qt::NoBrush);
+                painter.drawRect(QRectF(x0, top, numberWidth, height));
+                number->drawLine(painter, 0, x0, top + (height - number->height()) / 2);
+                for (int a = 0; a < MaxAnswers; ++a) {
+                    const QRectF cell(x0 + numberWidth + a * letterWidth, top, letterWidth, height);
+                    painter.setBrush(a < answers ? QBrush(Qt::NoBrush) : QBrush(Qt::lightGray));
+                    painter.drawRect(cell);
+                    if (heading) {
+                        const TextPiece &letter = *marks.letters[std::size_t(a)];
+                        letter.drawLine(painter, 0, cell.left() + dotsFromMillimetres(3),
+                                        top + (height - letter.height()) / 2);
+                    }
+                }
+            }};
 }
 
 } // namespace
 
-void writeAnswerSheet(PaperCursor &cursor, const TTest &test, const PaperVariant &variant,
-                      int number)
+std::vector<PaperBlock> handSheetBlocks(const LaidOutTest &laidOut, const PaperVariant &variant,
+                                        int number)
 {
-    cursor.heading(QStringLiteral("Бланк ответов"), PaperCursor::Start::NewPage);
-    writeTitleBlock(cursor, test, number);
-    cursor.paragraph(Qt::AlignLeft, PaperCursor::Start::SamePage, 0, 8);
-    cursor.write(QStringLiteral("Отметьте верные ответы крестиком."), PaperCursor::Look::Italic);
-    cursor.paragraph();
+    PaperBlock head = titleBlock(laidOut.test, number, laidOut.fonts, laidOut.width);
+    head.startsPage = true;
+    appendOwnText(head.rows, QStringLiteral("Бланк ответов. Отметьте верные ответы крестиком."),
+                  laidOut.fonts.italic, laidOut.width, Qt::AlignHCenter);
 
-    const int rows = int(variant.size()) + 1;
-    QTextTable *table = cursor.raw().insertTable(rows, LetterColumns + 1, gridFormat());
-    writeCell(*table, 0, 0, QStringLiteral("№"), Qt::AlignHCenter);
-    for (int c = 1; c <= LetterColumns; ++c)
-        writeCell(*table, 0, c, answerLetter(c), Qt::AlignHCenter);
-    for (int row = 1; row < rows; ++row) {
-        writeCell(*table, row, 0, QString::number(row), Qt::AlignHCenter);
-        for (int c = int(variant[row - 1].answers.size()) + 1; c <= LetterColumns; ++c)
-            shade(*table, row, c);
+    const qreal cellText = dotsFromMillimetres(NumberCell);
+    PaperBlock grid;
+    grid.spaceAbove = dotsFromMillimetres(3);
+    grid.rows.push_back(
+        gridRow(std::make_shared<const TextPiece>(QStringLiteral("№"), laidOut.fonts.bold, cellText,
+                                                  Qt::AlignHCenter),
+                laidOut.marks, true, MaxAnswers, laidOut));
+    int position = 0;
+    for (const PaperQuestion &printed : variant) {
+        ++position;
+        grid.rows.push_back(
+            gridRow(std::make_shared<const TextPiece>(QString::number(position), laidOut.fonts.body,
+                                                      cellText, Qt::AlignHCenter),
+                    laidOut.marks, false, int(printed.answers.size()), laidOut));
     }
-    cursor.raw().movePosition(QTextCursor::End);
+    return {std::move(head), std::move(grid)};
 }

@@ -1,33 +1,43 @@
 #include "paper/paperpdf.h"
 
-#include "paper/booklet.h"
+#include "paper/pagesetup.h"
 #include "testfile/atomicfile.h"
 
 #include <QBuffer>
 #include <QPageSize>
+#include <QPainter>
 #include <QPdfWriter>
-#include <QTextDocument>
 
-void printDocument(const QTextDocument &document, QPagedPaintDevice &device)
+void printBooklet(const Booklet &booklet, QPagedPaintDevice &device)
 {
-    // Printing a document without a page size of its own cuts a copy of it into the device's
-    // pages and numbers them.
-    document.print(&device);
+    QPainter painter(&device);
+    const qreal scaleX = device.logicalDpiX() / LayoutDotsPerInch;
+    const qreal scaleY = device.logicalDpiY() / LayoutDotsPerInch;
+    bool first = true;
+    for (const auto &page : booklet.pages) {
+        if (!first)
+            device.newPage();
+        first = false;
+        painter.save();
+        painter.scale(scaleX, scaleY);
+        page(painter);
+        painter.restore();
+    }
 }
 
-QByteArray renderPdf(const QTextDocument &document, PaperSize paper, const QString &title)
+QByteArray renderPdf(const Booklet &booklet, const QString &title)
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     {
         QPdfWriter writer(&buffer);
-        writer.setPageSize(
-            QPageSize(paper == PaperSize::Letter ? QPageSize::Letter : QPageSize::A4));
-        writer.setPageMargins(QMarginsF(20, 15, 20, 15), QPageLayout::Millimeter);
+        writer.setResolution(int(LayoutDotsPerInch));
+        writer.setPageSize(QPageSize(booklet.paperMillimetres, QPageSize::Millimeter));
+        writer.setPageMargins(QMarginsF());
         writer.setTitle(title);
         writer.setCreator(QStringLiteral("Quorvex"));
-        printDocument(document, writer);
+        printBooklet(booklet, writer);
     }
     return bytes;
 }
@@ -35,7 +45,6 @@ QByteArray renderPdf(const QTextDocument &document, PaperSize paper, const QStri
 QStringList savePaperPdf(const TTest &test, const PaperOptions &options, const QString &path)
 {
     const Booklet booklet = buildBooklet(test, options);
-    const QByteArray pdf = renderPdf(*booklet.document, options.paper, test.TestName);
-    writeFileOrThrow(path, pdf);
+    writeFileOrThrow(path, renderPdf(booklet, test.TestName));
     return booklet.problems;
 }

@@ -1,19 +1,20 @@
 #pragma once
 
 #include "model/test.h"
+#include "paper/booklet.h"
 #include "paper/paperoptions.h"
 
 #include <QByteArray>
 #include <QStringList>
 
 class QPagedPaintDevice;
-class QTextDocument;
 
-// Lays document out on device's pages, with a page number on each.
-void printDocument(const QTextDocument &document, QPagedPaintDevice &device);
+// Draws the booklet's pages on device, which must print the whole sheet of paper (no margins of
+// its own: the pages keep theirs); a device of another resolution than the layout's is scaled.
+void printBooklet(const Booklet &booklet, QPagedPaintDevice &device);
 
-// The document as PDF bytes on paper of the given size, its fonts embedded.
-QByteArray renderPdf(const QTextDocument &document, PaperSize paper, const QString &title);
+// The booklet as PDF bytes, its fonts embedded.
+QByteArray renderPdf(const Booklet &booklet, const QString &title);
 
 // Writes the paper test to a PDF file at path, replacing any file there only when complete.
 // Returns the sentences about pictures that could not be printed. Throws AppError

@@ -3,33 +3,53 @@
 #include "model/apperror.h"
 #include "picture/questionpicture.h"
 
-#include <QTextDocument>
+#include <algorithm>
 
-QUrl pictureName(qint32 n)
+namespace {
+
+constexpr qreal ScreenDotsPerInch = 96;
+constexpr qreal LargestSide = 230 / ScreenDotsPerInch * 25.4; // about 6 cm
+// Finer than the eye reads on paper, and a 6 cm picture still stays under 1 MB.
+constexpr qreal KeptDotsPerInch = 300;
+
+PrintedPicture shrunk(const QImage &picture)
 {
-    return QUrl(QStringLiteral("picture:%1").arg(n));
+    const QSizeF millimetres = printedMillimetres(picture.size());
+    const QSize kept = (millimetres * KeptDotsPerInch / 25.4).toSize().expandedTo(QSize(1, 1));
+    if (kept.width() >= picture.width() || kept.height() >= picture.height())
+        return {picture, millimetres};
+    return {picture.scaled(kept, Qt::IgnoreAspectRatio, Qt::SmoothTransformation), millimetres};
 }
 
-QStringList addQuestionPictures(QTextDocument &document, const TTest &test)
+} // namespace
+
+QSizeF printedMillimetres(const QSize &points)
 {
-    QStringList problems;
+    const QSizeF natural = QSizeF(points) / ScreenDotsPerInch * 25.4;
+    const qreal scale =
+        std::min({1.0, LargestSide / natural.width(), LargestSide / natural.height()});
+    return natural * scale;
+}
+
+std::vector<PrintedPicture> loadPrintedPictures(const TTest &test, QStringList &problems)
+{
+    std::vector<PrintedPicture> pictures(test.Questions.size());
     for (qint32 n = 1; n <= qint32(test.Questions.size()); ++n) {
-        if (!test.Questions[n - 1].HasImage)
+        if (!test.Questions[std::size_t(n) - 1].HasImage)
             continue;
-        const QString path = PicturePath(test.TestPath, n);
         try {
             const std::optional<QImage> picture = loadQuestionPicture(test.TestPath, n);
             if (!picture)
                 problems << QStringLiteral("Вопрос %1 напечатан без рисунка: нет файла %2")
                                 .arg(n)
-                                .arg(path);
+                                .arg(PicturePath(test.TestPath, n));
             else if (!picture->isNull())
-                document.addResource(QTextDocument::ImageResource, pictureName(n), *picture);
+                pictures[std::size_t(n) - 1] = shrunk(*picture);
         } catch (const AppError &error) {
             problems << QStringLiteral("Вопрос %1 напечатан без рисунка: %2")
                             .arg(n)
                             .arg(error.message());
         }
     }
-    return problems;
+    return pictures;
 }

@@ -1,10 +1,11 @@
 #include "paper/sheetpainter.h"
 
 #include "paper/answerletters.h"
+#include "paper/pagesetup.h"
 #include "paper/qrsymbol.h"
+#include "paper/textpiece.h"
 
 #include <QFontMetricsF>
-#include <QPaintDevice>
 #include <QPainter>
 
 namespace {
@@ -14,53 +15,53 @@ constexpr qreal BoxLine = 0.35;
 constexpr int QuietModules = 4;
 const QColor Shaded(208, 208, 208);
 
-// Draws in the frame's millimetres; text is set in real points, so it keeps the metrics of its
-// true size rather than of a tiny font scaled up.
+// Draws in the frame's millimetres onto a painter in layout dots.
 class SheetCanvas
 {
 public:
     SheetCanvas(QPainter &painter, const QSizeF &pageMillimetres)
-        : m_painter(painter), m_dotsX(painter.device()->logicalDpiX() / 25.4),
-          m_dotsY(painter.device()->logicalDpiY() / 25.4),
-          m_origin(sheetOriginOnPage(pageMillimetres))
+        : m_painter(painter), m_origin(sheetOriginOnPage(pageMillimetres))
     {
     }
 
-    QRectF toDevice(const QRectF &mm) const
+    QRectF toDots(const QRectF &mm) const
     {
-        return {(mm.left() + m_origin.x()) * m_dotsX, (mm.top() + m_origin.y()) * m_dotsY,
-                mm.width() * m_dotsX, mm.height() * m_dotsY};
+        return {dotsFromMillimetres(mm.left() + m_origin.x()),
+                dotsFromMillimetres(mm.top() + m_origin.y()), dotsFromMillimetres(mm.width()),
+                dotsFromMillimetres(mm.height())};
     }
 
-    void fill(const QRectF &mm, const QColor &colour) { m_painter.fillRect(toDevice(mm), colour); }
+    void fill(const QRectF &mm, const QColor &colour) { m_painter.fillRect(toDots(mm), colour); }
 
-    void outline(const QRectF &mm, qreal lineMillimetres, const QColor &colour = Qt::black)
+    void outline(const QRectF &mm, qreal lineMillimetres)
     {
-        m_painter.setPen(QPen(colour, lineMillimetres * m_dotsX));
+        m_painter.setPen(QPen(Qt::black, dotsFromMillimetres(lineMillimetres)));
         m_painter.setBrush(Qt::NoBrush);
-        m_painter.drawRect(toDevice(mm));
+        m_painter.drawRect(toDots(mm));
     }
 
+    // One line, cut short to fit and centred on the area's height; or, wrapped, from its top.
     void write(const QRectF &mm, const QString &text, qreal emMillimetres, bool bold = false,
-               int flags = Qt::AlignLeft | Qt::AlignVCenter)
+               Qt::Alignment alignment = Qt::AlignLeft, bool wrapped = false)
     {
         QFont font(QStringLiteral("Liberation Sans"));
         font.setPointSizeF(emMillimetres * 72.0 / 25.4);
         font.setBold(bold);
-        m_painter.setFont(font);
+        const QRectF area = toDots(mm);
+        const QString shown = wrapped ? text
+                                      : QFontMetricsF(font, &layoutDevice())
+                                            .elidedText(text, Qt::ElideRight, area.width());
+        const TextPiece piece(shown, font, area.width(), alignment);
         m_painter.setPen(Qt::black);
-        const QRectF area = toDevice(mm);
-        const QString shown = (flags & Qt::TextWordWrap)
-                                  ? text
-                                  : QFontMetricsF(font, m_painter.device())
-                                        .elidedText(text, Qt::ElideRight, area.width());
-        m_painter.drawText(area, flags, shown);
+        qreal top = wrapped ? area.top() : area.center().y() - piece.height() / 2;
+        for (int line = 0; line < piece.lineCount(); ++line) {
+            piece.drawLine(m_painter, line, area.left(), top);
+            top += piece.lineHeight(line);
+        }
     }
 
 private:
     QPainter &m_painter;
-    qreal m_dotsX;
-    qreal m_dotsY;
     QPointF m_origin;
 };
 
@@ -89,7 +90,7 @@ void drawCode(SheetCanvas &canvas, const QRectF &area, const QString &text)
 void drawHandwriting(SheetCanvas &canvas, const QRectF &area, const QString &label)
 {
     canvas.outline(area, ThinLine);
-    canvas.write(area.adjusted(1, 0.6, -1, 0), label, 2.4, false, Qt::AlignLeft | Qt::AlignTop);
+    canvas.write(area.adjusted(1, 0.6, -1, 0), label, 2.4, false, Qt::AlignLeft, true);
 }
 
 void drawJournal(SheetCanvas &canvas, const SheetPage &page)
@@ -98,7 +99,7 @@ void drawJournal(SheetCanvas &canvas, const SheetPage &page)
     for (int digit = 0; digit < sheet::JournalDigits; ++digit) {
         const QRectF &tens = page.journal[0][std::size_t(digit)];
         canvas.write(tens.translated(-sheet::BoxSide - 1, 0), QString::number(digit), 2.8, false,
-                     Qt::AlignRight | Qt::AlignVCenter);
+                     Qt::AlignRight);
         for (const auto &column : page.journal)
             canvas.outline(column[std::size_t(digit)], BoxLine);
     }
@@ -112,11 +113,11 @@ void drawQuestions(SheetCanvas &canvas, const SheetPage &page)
     for (std::size_t column = 0; column < columns; ++column) {
         for (int a = 0; a < MaxAnswers; ++a)
             canvas.write(page.letterHeads[column][std::size_t(a)], answerLetter(a + 1), 3, true,
-                         Qt::AlignCenter);
+                         Qt::AlignHCenter);
     }
     for (const SheetQuestion &question : page.questions) {
         canvas.write(question.numberArea, QString::number(question.position) + u'.', 3, false,
-                     Qt::AlignRight | Qt::AlignVCenter);
+                     Qt::AlignRight);
         for (int a = 0; a < MaxAnswers; ++a) {
             const QRectF &box = question.boxes[std::size_t(a)];
             if (a < question.answers) {
@@ -152,7 +153,7 @@ void drawSheetPage(QPainter &painter, const QSizeF &pageMillimetres, const Sheet
                                 "отметку, закрасьте клетку целиком. В номере по журналу отметьте "
                                 "одну цифру десятков (левый столбец) и одну цифру единиц "
                                 "(правый). Серые клетки не отмечайте."),
-                 2.7, false, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap);
+                 2.7, false, Qt::AlignLeft, true);
     drawQuestions(canvas, page);
     painter.restore();
 }

@@ -15,6 +15,6 @@ struct SheetWording
 };
 
 // Draws one sheet page as sheetlayout.h places it, on a page of pageMillimetres whose top left
-// corner is painter's origin, in the device's own coordinates.
+// corner is painter's origin, in layout dots (pagesetup.h).
 void drawSheetPage(QPainter &painter, const QSizeF &pageMillimetres, const SheetPage &page,
                    const SheetWording &wording);

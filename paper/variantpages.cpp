@@ -1,59 +1,63 @@
 #include "paper/variantpages.h"
 
-#include "paper/answerletters.h"
-#include "paper/paperpictures.h"
+#include "paper/paperrows.h"
 #include "paper/titleblock.h"
 
-#include <QImage>
-#include <QTextDocument>
-#include <QTextImageFormat>
+#include <QPainter>
 
 namespace {
 
-// The largest a picture prints, in the document's pixels of 1/96 inch: about 6 cm square.
-constexpr qreal PictureBox = 230;
-constexpr qreal AnswerIndent = 24;
+constexpr qreal QuestionSpace = 4; // millimetres above each question
+constexpr qreal PictureSpace = 1.5;
 
-void writePicture(PaperCursor &cursor, qint32 n)
+BesideFirstLine drawnInFront(const TextPiece &mark)
 {
-    const QVariant resource =
-        cursor.document().resource(QTextDocument::ImageResource, pictureName(n));
-    if (!resource.isValid())
-        return;
-    const QSizeF size = QSizeF(resource.value<QImage>().size());
-    const qreal scale = std::min({1.0, PictureBox / size.width(), PictureBox / size.height()});
-    QTextImageFormat format;
-    format.setName(pictureName(n).toString());
-    format.setWidth(size.width() * scale);
-    format.setHeight(size.height() * scale);
-    cursor.paragraph(Qt::AlignLeft, PaperCursor::Start::SamePage, AnswerIndent, 4);
-    cursor.raw().insertImage(format);
+    return
+        [&mark](QPainter &painter, qreal left, qreal top) { mark.drawLine(painter, 0, left, top); };
 }
 
-void writeQuestion(PaperCursor &cursor, const TQuestion &question, const PaperQuestion &printed,
-                   int position)
+PaperRow pictureRow(const PrintedPicture &picture, qreal indent)
 {
-    cursor.paragraph(Qt::AlignLeft, PaperCursor::Start::SamePage, 0, 12);
-    cursor.write(QStringLiteral("%1. ").arg(position), PaperCursor::Look::Bold);
-    cursor.write(question.QText);
-    cursor.paragraph(Qt::AlignLeft, PaperCursor::Start::SamePage, AnswerIndent);
-    cursor.write(answerHint(question), PaperCursor::Look::Italic);
-    writePicture(cursor, printed.number);
+    const QSizeF size(dotsFromMillimetres(picture.millimetres.width()),
+                      dotsFromMillimetres(picture.millimetres.height()));
+    const qreal space = dotsFromMillimetres(PictureSpace);
+    return {size.height() + 2 * space,
+            [&picture, size, space, indent](QPainter &painter, qreal left, qreal top) {
+                painter.drawImage(QRectF(QPointF(left + indent, top + space), size), picture.image);
+            }};
+}
+
+PaperBlock questionBlock(const LaidOutTest &laidOut, const PaperQuestion &printed, int position)
+{
+    const QuestionPieces &pieces = laidOut.questions[std::size_t(printed.number) - 1];
+    const QuestionIndents indents = questionIndents(laidOut.fonts);
+    PaperBlock block;
+    block.spaceAbove = dotsFromMillimetres(QuestionSpace);
+    appendTextRows(block.rows, *pieces.text, indents.text,
+                   drawnInFront(*laidOut.marks.numbers[std::size_t(position) - 1]));
+    appendTextRows(block.rows, *pieces.hint, indents.text);
+    const PrintedPicture &picture = laidOut.pictures[std::size_t(printed.number) - 1];
+    if (!picture.image.isNull())
+        block.rows.push_back(pictureRow(picture, indents.text));
     for (std::size_t i = 0; i < printed.answers.size(); ++i) {
-        cursor.paragraph(Qt::AlignLeft, PaperCursor::Start::SamePage, AnswerIndent, 2);
-        cursor.write(answerLetter(int(i) + 1) + QStringLiteral(") "));
-        cursor.write(question.Answers[printed.answers[i] - 1]);
+        const TextPiece &letter = *laidOut.marks.letters[i];
+        appendTextRows(block.rows, *pieces.answers[std::size_t(printed.answers[i]) - 1],
+                       indents.text + indents.letter,
+                       [&letter, indents](QPainter &painter, qreal left, qreal top) {
+                           letter.drawLine(painter, 0, left + indents.text, top);
+                       });
     }
+    return block;
 }
 
 } // namespace
 
-void writeVariantPages(PaperCursor &cursor, const TTest &test, const PaperVariant &variant,
-                       int number)
+std::vector<PaperBlock> variantBlocks(const LaidOutTest &laidOut, const PaperVariant &variant,
+                                      int number)
 {
-    writeTitleBlock(cursor, test, number,
-                    number == 1 ? PaperCursor::Start::SamePage : PaperCursor::Start::NewPage);
+    std::vector<PaperBlock> blocks{titleBlock(laidOut.test, number, laidOut.fonts, laidOut.width)};
     int position = 0;
     for (const PaperQuestion &printed : variant)
-        writeQuestion(cursor, test.Questions[printed.number - 1], printed, ++position);
+        blocks.push_back(questionBlock(laidOut, printed, ++position));
+    return blocks;
 }

@@ -38,11 +38,12 @@ PaperVariant shuffled(const TTest &test, Shuffler &shuffler)
 
 } // namespace
 
-std::vector<PaperVariant> makeVariants(const TTest &test, int count, quint64 shuffleNumber)
+std::vector<PaperVariant> makeVariants(const TTest &test, int count, quint64 shuffleNumber,
+                                       bool firstAsWritten)
 {
     Shuffler shuffler(shuffleNumber);
     std::vector<PaperVariant> variants;
     for (int v = 1; v <= count; ++v)
-        variants.push_back(v == 1 ? testOrder(test) : shuffled(test, shuffler));
+        variants.push_back(v == 1 && firstAsWritten ? testOrder(test) : shuffled(test, shuffler));
     return variants;
 }

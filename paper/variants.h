@@ -13,7 +13,9 @@ struct PaperQuestion
 
 using PaperVariant = std::vector<PaperQuestion>;
 
-// count variants of test: the first keeps the test's order, every later one shuffles the answers,
-// and the questions too unless the test asks them in order. The same shuffle number gives the same
-// variants.
-std::vector<PaperVariant> makeVariants(const TTest &test, int count, quint64 shuffleNumber);
+// count variants of test, each shuffling the answers, and the questions too unless the test asks
+// them in order. With firstAsWritten the first variant keeps the test's order and takes nothing
+// from the shuffle, so the later ones are those printed before every variant was shuffled. The
+// same shuffle number gives the same variants on every machine.
+std::vector<PaperVariant> makeVariants(const TTest &test, int count, quint64 shuffleNumber,
+                                       bool firstAsWritten = false);

@@ -100,6 +100,24 @@ TEST_F(PrintCommand, paperSizeAndLargeFontReachThePdf)
     EXPECT_GT(printedPages().size(), normalPages);
 }
 
+TEST_F(PrintCommand, firstVariantAsWrittenAndSheetsMarkedByHandOnRequest)
+{
+    ASSERT_EQ(print({QStringLiteral("--as-written"), QStringLiteral("--hand-sheet"),
+                     QStringLiteral("--variants"), QStringLiteral("2"), QStringLiteral("--shuffle"),
+                     QStringLiteral("5")})
+                  .exitCode,
+              0);
+    const ReadPaper paper = readPaper(printedPages());
+    ASSERT_EQ(paper.variants.size(), 2u);
+    std::vector<int> numbers;
+    for (const ReadQuestion &q : paper.variants.front())
+        numbers.push_back(q.number);
+    EXPECT_EQ(numbers, std::vector<int>({1, 2, 3, 4, 5, 6}));
+    EXPECT_TRUE(printedPages().join(u' ').contains(QStringLiteral("Бланк ответов")));
+    EXPECT_TRUE(std::none_of(paper.pages.begin(), paper.pages.end(),
+                             [](const ReadPage &page) { return page.sheet; }));
+}
+
 TEST_F(PrintCommand, missingPictureIsReportedAndTheQuestionPrintedWithoutIt)
 {
     m_test.question(2).HasImage = true;

@@ -2,12 +2,21 @@
 #include "paper/answerletters.h"
 #include "paper/booklet.h"
 #include "paper/paperpdf.h"
+#include "paper/sheetcode.h"
+#include "paper/sheetlayout.h"
+#include "paper/variants.h"
+#include "picture/questionpicture.h"
+#include "testfile/writer.h"
 #include "tests/paper/paperreading.h"
 #include "tests/paper/papertests.h"
+#include "tests/paper/pdfraster.h"
 #include "tests/paper/pdftext.h"
-#include "tests/support/corefixtures.h"
+#include "tests/paper/sheetmeasure.h"
+#include "tests/support/testfiles.h"
 
 #include <QFileInfo>
+#include <QPageSize>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -23,12 +32,15 @@ struct PrintCase
     int variants;
     quint64 shuffleNumber;
     bool byOrder;
+    bool large = false;
+    PaperSize paper = PaperSize::A4;
 };
 
 std::ostream &operator<<(std::ostream &os, const PrintCase &c)
 {
     return os << c.questions << " questions, " << c.variants << " variants, shuffle number "
-              << c.shuffleNumber << (c.byOrder ? ", in order" : "");
+              << c.shuffleNumber << (c.byOrder ? ", in order" : "") << (c.large ? ", large" : "")
+              << (c.paper == PaperSize::Letter ? ", Letter" : "");
 }
 
 PaperOptions keyOnly(int variants, quint64 shuffleNumber)
@@ -40,10 +52,14 @@ PaperOptions keyOnly(int variants, quint64 shuffleNumber)
     return options;
 }
 
+QByteArray printedPdf(const TTest &test, const PaperOptions &options)
+{
+    return renderPdf(buildBooklet(test, options), test.TestName);
+}
+
 QStringList printedPages(const TTest &test, const PaperOptions &options)
 {
-    const Booklet booklet = buildBooklet(test, options);
-    return pdfPages(renderPdf(*booklet.document, options.paper, test.TestName));
+    return pdfPages(printedPdf(test, options));
 }
 
 std::set<int> correctAnswers(const TQuestion &q)
@@ -56,23 +72,35 @@ std::set<int> correctAnswers(const TQuestion &q)
     return correct;
 }
 
+// QString::count counts overlapping matches too.
+int matches(const QRegularExpression &pattern, const QString &text)
+{
+    int count = 0;
+    for (QRegularExpressionMatchIterator it = pattern.globalMatch(text); it.hasNext(); it.next())
+        ++count;
+    return count;
+}
+
 class PrintedPaperTest : public testing::TestWithParam<PrintCase>
 {
 };
 
 } // namespace
 
-TEST_P(PrintedPaperTest, variantsHoldEveryQuestionOnceAndTheKeyPointsAtTheCorrectAnswers)
+TEST_P(PrintedPaperTest, variantsHoldEveryQuestionWholeAndTheKeyPointsAtTheCorrectAnswers)
 {
     const PrintCase c = GetParam();
     const TTest test = paperTest(c.questions, c.byOrder);
-    const QStringList pages = printedPages(test, keyOnly(c.variants, c.shuffleNumber));
+    PaperOptions options = keyOnly(c.variants, c.shuffleNumber);
+    options.largeFont = c.large;
+    options.paper = c.paper;
+    const QStringList pages = printedPages(test, options);
     const ReadPaper paper = readPaper(pages);
     ASSERT_EQ(paper.variants.size(), std::size_t(c.variants));
     ASSERT_EQ(paper.keys.size(), std::size_t(c.variants));
     EXPECT_TRUE(pages.join(u' ').contains(QString::number(c.shuffleNumber)));
 
-    bool someVariantReordered = false;
+    std::set<std::vector<int>> orders;
     for (int v = 0; v < c.variants; ++v) {
         const std::vector<ReadQuestion> &questions = paper.variants[v];
         ASSERT_EQ(questions.size(), std::size_t(c.questions)) << "variant " << v + 1;
@@ -83,12 +111,15 @@ TEST_P(PrintedPaperTest, variantsHoldEveryQuestionOnceAndTheKeyPointsAtTheCorrec
             const TQuestion &q = test.Questions[read.number - 1];
             EXPECT_EQ(read.position, int(i) + 1);
             numbers.push_back(read.number);
-            // The answers printed are the question's own, each once, lettered in order.
+            // The answers printed are the question's own, each once, lettered in order, and on
+            // the page of the question's text.
             QStringList letters;
             std::set<int> printed;
             for (int k = 1; k <= q.ACount; ++k)
                 letters << answerLetter(k);
             EXPECT_EQ(read.letters, letters) << "question " << read.number;
+            for (const int page : read.answerPages)
+                EXPECT_EQ(page, read.page) << "question " << read.number << " is split";
             std::set<int> marked;
             for (auto it = read.answers.begin(); it != read.answers.end(); ++it) {
                 EXPECT_EQ(it->first, read.number);
@@ -104,21 +135,231 @@ TEST_P(PrintedPaperTest, variantsHoldEveryQuestionOnceAndTheKeyPointsAtTheCorrec
         }
         std::vector<int> inOrder(numbers.size());
         std::iota(inOrder.begin(), inOrder.end(), 1);
-        if (c.byOrder || v == 0) {
-            EXPECT_EQ(numbers, inOrder) << "variant " << v + 1;
-        }
-        someVariantReordered = someVariantReordered || numbers != inOrder;
+        EXPECT_EQ(numbers == inOrder, c.byOrder || c.questions == 1) << "variant " << v + 1;
+        orders.insert(numbers);
         std::sort(numbers.begin(), numbers.end());
         EXPECT_EQ(numbers, inOrder) << "variant " << v + 1;
     }
-    EXPECT_EQ(someVariantReordered, !c.byOrder && c.variants > 1);
+    if (!c.byOrder && c.questions > 3) {
+        EXPECT_EQ(orders.size(), std::size_t(c.variants));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(ShuffleNumbersAndCounts, PrintedPaperTest,
                          testing::Values(PrintCase{1, 1, 0, false}, PrintCase{6, 3, 42, false},
                                          PrintCase{12, 2, 7, true}, PrintCase{25, 4, 99, false},
                                          PrintCase{30, 10, 18446744073709551557u, false},
-                                         PrintCase{40, 5, 3, true}));
+                                         PrintCase{40, 5, 3, true},
+                                         PrintCase{30, 2, 11, false, true, PaperSize::Letter}));
+
+TEST(PaperPdfTest, everyPageNamesItsPartAndItsPlaceAmongThePartsPages)
+{
+    const struct
+    {
+        const char *what;
+        bool large;
+        PaperSize paper;
+        bool sheet;
+        SheetKind kind;
+    } cases[] = {
+        {"A4 with machine sheets", false, PaperSize::A4, true, SheetKind::Machine},
+        {"large Letter with machine sheets", true, PaperSize::Letter, true, SheetKind::Machine},
+        {"hand-marked sheets", false, PaperSize::A4, true, SheetKind::Hand},
+        {"no sheets", true, PaperSize::A4, false, SheetKind::Machine},
+    };
+    for (const auto &c : cases) {
+        PaperOptions options = keyOnly(3, 8);
+        options.answerSheet = c.sheet;
+        options.sheetKind = c.kind;
+        options.largeFont = c.large;
+        options.paper = c.paper;
+        const ReadPaper paper = readPaper(printedPages(paperTest(70), options));
+        // Parts in order: variants 1 to 3, then the key (shown as part 4).
+        int part = 1;
+        int expectedPage = 1;
+        int partPages = 0;
+        for (std::size_t i = 0; i < paper.pages.size(); ++i) {
+            const ReadPage &page = paper.pages[i];
+            const int thisPart = page.key ? 4 : page.variant;
+            ASSERT_GT(thisPart, 0) << c.what << ": page " << i + 1 << " names no part";
+            if (thisPart != part) {
+                EXPECT_EQ(expectedPage, partPages + 1) << c.what << ": part " << part;
+                EXPECT_EQ(thisPart, part + 1) << c.what;
+                part = thisPart;
+                expectedPage = 1;
+            }
+            EXPECT_EQ(page.page, expectedPage++) << c.what << ": page " << i + 1;
+            partPages = page.pages;
+            EXPECT_EQ(page.sheet, c.sheet && c.kind == SheetKind::Machine && page.page > 1 &&
+                                      page.page + 1 >= page.pages && !page.key)
+                << c.what << ": page " << i + 1;
+        }
+        EXPECT_EQ(part, 4) << c.what;
+        EXPECT_EQ(expectedPage, partPages + 1) << c.what;
+    }
+}
+
+TEST(PaperPdfTest, noVariantsKeyOfDefaultQuestionsIsAllOneLetter)
+{
+    for (const quint64 shuffleNumber : {0ULL, 1ULL, 2024ULL, 18446744073709551615ULL}) {
+        const ReadPaper paper =
+            readPaper(printedPages(freshTest(20, {}), keyOnly(MaxVariants, shuffleNumber)));
+        ASSERT_EQ(paper.keys.size(), std::size_t(MaxVariants));
+        for (std::size_t v = 0; v < paper.keys.size(); ++v) {
+            std::set<QString> letters;
+            for (const QStringList &entry : paper.keys[v])
+                letters.insert(entry.join(u','));
+            EXPECT_GT(letters.size(), 1u) << "variant " << v + 1 << ", shuffle " << shuffleNumber;
+        }
+    }
+}
+
+TEST(PaperPdfTest, asWrittenKeepsTheFirstVariantAndTheOthersOfTheSameNumber)
+{
+    PaperOptions options = keyOnly(3, 99);
+    options.asWritten = true;
+    const ReadPaper paper = readPaper(printedPages(paperTest(20), options));
+    ASSERT_EQ(paper.variants.size(), 3u);
+    for (std::size_t i = 0; i < paper.variants[0].size(); ++i) {
+        EXPECT_EQ(paper.variants[0][i].number, int(i) + 1);
+        for (const auto &[letter, answer] : paper.variants[0][i].answers.asKeyValueRange())
+            EXPECT_EQ(letter, answerLetter(answer.second));
+    }
+    // The later variants take the shuffles that the first would have taken otherwise.
+    const std::vector<PaperVariant> shuffled = makeVariants(paperTest(20), 2, 99);
+    for (std::size_t v = 1; v < 3; ++v) {
+        for (std::size_t i = 0; i < paper.variants[v].size(); ++i)
+            EXPECT_EQ(paper.variants[v][i].number, shuffled[v - 1][i].number);
+    }
+}
+
+TEST(PaperPdfTest, headerFieldsAndKeyEntriesStayOnOneLineAtEverySize)
+{
+    // An entry's number; "(вопросов: 60)" of the scale's title is none.
+    static const QRegularExpression entryStart(QStringLiteral("(?<!: )\\b\\d+\\)"));
+    static const QRegularExpression wholeEntry(QStringLiteral("(?<!: )\\b\\d+\\) (?:[а-е]|—)"));
+    for (const bool large : {false, true}) {
+        PaperOptions options = keyOnly(4, 5);
+        options.largeFont = large;
+        options.paper = PaperSize::Letter;
+        const QStringList pages = printedPages(paperTest(60), options);
+        int fieldLines = 0;
+        for (const QString &page : pages) {
+            for (const QString &line : page.split(u'\n')) {
+                if (line.contains(QStringLiteral("Фамилия:"))) {
+                    EXPECT_TRUE(line.contains(QStringLiteral("Имя:"))) << line.toStdString();
+                    ++fieldLines;
+                }
+                if (line.contains(QStringLiteral("Класс:"))) {
+                    EXPECT_TRUE(line.contains(QStringLiteral("Дата:"))) << line.toStdString();
+                }
+                EXPECT_EQ(matches(entryStart, line), matches(wholeEntry, line))
+                    << line.toStdString();
+            }
+        }
+        EXPECT_EQ(fieldLines, 4) << large;
+    }
+}
+
+TEST(PaperPdfTest, textKeepsWithinMarginsOfFifteenToTwentyMillimetres)
+{
+    for (const PaperSize paper : {PaperSize::A4, PaperSize::Letter}) {
+        PaperOptions options = keyOnly(1, 3);
+        options.paper = paper;
+        options.largeFont = true;
+        const QImage page = renderedPage(printedPdf(paperTest(8), options), 1, MeasuredDpi);
+        ASSERT_FALSE(page.isNull());
+        QRect ink;
+        for (int y = 0; y < page.height(); ++y) {
+            for (int x = 0; x < page.width(); ++x) {
+                if (qGray(page.pixel(x, y)) < 128)
+                    ink |= QRect(x, y, 1, 1);
+            }
+        }
+        const qreal perMm = MeasuredDpi / 25.4;
+        EXPECT_GE(ink.left() / perMm, 15);
+        EXPECT_LE(ink.left() / perMm, 20);
+        EXPECT_GE((page.width() - ink.right()) / perMm, 15);
+        EXPECT_LE((page.width() - ink.right()) / perMm, 20);
+        EXPECT_GE(ink.top() / perMm, 14.5);
+        EXPECT_LE(ink.top() / perMm, 20);
+    }
+}
+
+TEST(PaperPdfTest, sheetsCarryTheirCodeAndTheirMarksAndBoxesWhereTheLayoutSays)
+{
+    QTemporaryDir folder;
+    TTest test = paperTest(70, false, folder.filePath(QStringLiteral("physics.tsf")));
+    const QByteArray file = testFileBytes(test);
+    ASSERT_TRUE(writeBytes(test.TestPath, file));
+    for (const PaperSize size : {PaperSize::A4, PaperSize::Letter}) {
+        PaperOptions options = keyOnly(2, 31337);
+        options.answerSheet = true;
+        options.key = false;
+        options.paper = size;
+        const Booklet booklet = buildBooklet(test, options);
+        const QByteArray pdf = renderPdf(booklet, test.TestName);
+        const ReadPaper paper = readPaper(pdfPages(pdf));
+        const std::vector<PaperVariant> variants = makeVariants(test, 2, 31337);
+        int checked = 0;
+        for (std::size_t i = 0; i < paper.pages.size(); ++i) {
+            if (!paper.pages[i].sheet)
+                continue;
+            const int variant = paper.pages[i].variant;
+            const QImage image = renderedPage(pdf, int(i) + 1, MeasuredDpi);
+            const std::optional<SheetCode> code = parseSheetCode(decodedQrCode(image));
+            ASSERT_TRUE(code) << "page " << i + 1;
+            EXPECT_EQ(code->digest, QString::fromLatin1(sha256(file).left(16)));
+            EXPECT_EQ(code->variant, variant);
+            EXPECT_EQ(code->shuffleNumber, 31337u);
+            EXPECT_EQ(code->pages, 2);
+            std::vector<int> answerCounts;
+            for (const PaperQuestion &q : variants[std::size_t(variant) - 1])
+                answerCounts.push_back(int(q.answers.size()));
+            if (++checked <= 2) // one whole sheet is enough to measure
+                expectDrawnAsLaidOut(image, booklet.paperMillimetres,
+                                     sheetPages(answerCounts)[std::size_t(code->page) - 1]);
+        }
+        EXPECT_EQ(checked, 4);
+    }
+}
+
+TEST(PaperPdfTest, eachPictureIsEmbeddedOnceForAllVariants)
+{
+    QTemporaryDir folder;
+    TTest test = paperTest(3, false, folder.filePath(QStringLiteral("physics.tsf")));
+    QImage picture(300, 150, QImage::Format_RGB32);
+    picture.fill(Qt::darkCyan);
+    for (const qint32 n : {1, 3}) {
+        test.question(n).HasImage = true;
+        storeQuestionPicture(test.TestPath, n, picture);
+    }
+    const QStringList objects = drawnPictureObjects(printedPdf(test, keyOnly(4, 2)));
+    EXPECT_EQ(objects.size(), 8);
+    EXPECT_EQ(std::set<QString>(objects.begin(), objects.end()).size(), 2u);
+}
+
+TEST(PaperPdfTest, keyShowsTheShuffleNumberAndTheGradingScaleButNeverThePassword)
+{
+    TTest test = paperTest(20);
+    test.Max2 = 9;
+    test.Max3 = 13;
+    test.Max4 = 17;
+    const QString text =
+        printedPages(test, keyOnly(2, 18446744073709551615u)).join(u'\f').simplified();
+    for (const char *expected :
+         {"18446744073709551615", "от 0 до 9", "от 0 % до 45 %", "от 10 до 13", "от 50 % до 65 %",
+          "от 14 до 17", "от 70 % до 85 %", "от 18 до 20", "от 90 % до 100 %",
+          "Неудовлетворительно", "Отлично", "(выберите все верные ответы)", "Физика"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected;
+    EXPECT_FALSE(text.contains(QStringLiteral("секрет-пароль")));
+}
+
+TEST(PaperPdfTest, variantCountIsKeptWithinOneToTen)
+{
+    EXPECT_EQ(readPaper(printedPages(paperTest(2), keyOnly(0, 1))).variants.size(), 1u);
+    EXPECT_EQ(readPaper(printedPages(paperTest(2), keyOnly(25, 1))).variants.size(), 10u);
+}
 
 TEST(PaperPdfTest, sameShuffleNumberGivesTheSameTextAndAnotherShuffleNumberAnother)
 {
@@ -131,40 +372,13 @@ TEST(PaperPdfTest, sameShuffleNumberGivesTheSameTextAndAnotherShuffleNumberAnoth
     EXPECT_NE(printedPages(test, options), first);
 }
 
-TEST(PaperPdfTest, eachVariantSheetAndKeyBeginsANumberedPage)
-{
-    PaperOptions options = keyOnly(3, 8);
-    options.answerSheet = true;
-    const QStringList pages = printedPages(paperTest(4), options);
-    QStringList starts;
-    for (int i = 0; i < pages.size(); ++i) {
-        const QStringList lines = pages[i].split(u'\n', Qt::SkipEmptyParts);
-        ASSERT_FALSE(lines.isEmpty()) << "page " << i + 1;
-        EXPECT_EQ(lines.last().trimmed(), QString::number(i + 1)) << "page number";
-        starts << lines.first();
-    }
-    const QString name = QStringLiteral("Контрольная по физике");
-    const QString sheet = QStringLiteral("Бланк ответов");
-    EXPECT_EQ(starts, QStringList({name, sheet, name, sheet, name, sheet,
-                                   QStringLiteral("Ключ для учителя")}));
-}
-
-TEST(PaperPdfTest, textIsCyrillicAndThePasswordStaysOff)
-{
-    const QString text = printedPages(paperTest(3), keyOnly(2, 1)).join(u'\f');
-    EXPECT_TRUE(text.contains(QStringLiteral("(выберите все верные ответы)")));
-    EXPECT_TRUE(text.contains(QStringLiteral("Фамилия")));
-    EXPECT_FALSE(text.contains(QStringLiteral("секрет-пароль")));
-}
-
 TEST(PaperPdfTest, paperSizeAndLargeFontShapeThePages)
 {
     const TTest test = paperTest(20);
-    const Booklet booklet = buildBooklet(test, keyOnly(1, 1));
-    EXPECT_TRUE(renderPdf(*booklet.document, PaperSize::A4, {})
-                    .contains("/MediaBox [0 0 595.000000 842.000000]"));
-    EXPECT_TRUE(renderPdf(*booklet.document, PaperSize::Letter, {})
-                    .contains("/MediaBox [0 0 612.000000 792.000000]"));
+    PaperOptions options = keyOnly(1, 1);
+    EXPECT_TRUE(printedPdf(test, options).contains("/MediaBox [0 0 595.000000 842.000000]"));
+    options.paper = PaperSize::Letter;
+    EXPECT_TRUE(printedPdf(test, options).contains("/MediaBox [0 0 612.000000 792.000000]"));
     PaperOptions large = keyOnly(1, 1);
     large.largeFont = true;
     EXPECT_GT(printedPages(test, large).size(), printedPages(test, keyOnly(1, 1)).size());

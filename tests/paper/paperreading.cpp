@@ -4,90 +4,93 @@
 
 namespace {
 
-const QString KeyHeading = QStringLiteral("Ключ для учителя");
-const QRegularExpression VariantTitle(QStringLiteral("^Вариант №(\\d+)$"),
-                                      QRegularExpression::MultilineOption);
-
-// Page numbers stand alone on their line and would split an entry that runs over a page.
-QString withoutPageNumbers(const QStringList &pages)
+ReadPage readHead(const QString &line)
 {
-    static const QRegularExpression pageNumber(QStringLiteral("^\\s*\\d+\\s*$"));
-    QStringList lines;
-    for (const QString &page : pages) {
-        for (const QString &line : page.split(u'\n')) {
-            if (!pageNumber.match(line).hasMatch())
-                lines << line;
+    static const QRegularExpression running(
+        QStringLiteral("\\s{2,}(?:Вариант №(\\d+)|(Ключ для учителя))\\s{2,}стр\\. (\\d+) из "
+                       "(\\d+)\\s*$"));
+    static const QRegularExpression sheet(
+        QStringLiteral("Бланк ответов · Вариант №(\\d+) · стр\\. (\\d+) из (\\d+)"));
+    ReadPage page;
+    if (const auto m = running.match(line); m.hasMatch())
+        page = {m.captured(1).toInt(), !m.captured(2).isEmpty(), false, m.captured(3).toInt(),
+                m.captured(4).toInt()};
+    else if (const auto s = sheet.match(line); s.hasMatch())
+        page = {s.captured(1).toInt(), false, true, s.captured(2).toInt(), s.captured(3).toInt()};
+    return page;
+}
+
+void readQuestions(const QStringList &lines, int page, std::vector<ReadQuestion> &questions)
+{
+    static const QRegularExpression question(QStringLiteral("^(\\d+)\\.\\s+Вопрос (\\d+)$"));
+    static const QRegularExpression answer(QStringLiteral("^([а-е])\\)\\s+Ответ (\\d+)\\.(\\d+)$"));
+    for (const QString &line : lines) {
+        const QString text = line.trimmed();
+        if (const auto q = question.match(text); q.hasMatch()) {
+            questions.push_back({q.captured(1).toInt(), q.captured(2).toInt(), {}, {}, page, {}});
+        } else if (const auto a = answer.match(text); a.hasMatch() && !questions.empty()) {
+            ReadQuestion &last = questions.back();
+            last.answers[a.captured(1)] = {a.captured(2).toInt(), a.captured(3).toInt()};
+            last.letters << a.captured(1);
+            last.answerPages.push_back(page);
         }
     }
-    return lines.join(u'\n');
 }
 
-// The text after each variant title, up to the next title.
-QStringList variantChunks(const QString &text)
+// The key's text after each "Вариант №N" line, up to the next.
+std::vector<std::vector<QStringList>> readKeys(const QStringList &lines)
 {
-    QStringList chunks;
-    QRegularExpressionMatchIterator titles = VariantTitle.globalMatch(text);
-    qsizetype start = -1;
-    while (titles.hasNext()) {
-        const QRegularExpressionMatch title = titles.next();
-        if (start >= 0)
-            chunks << text.mid(start, title.capturedStart() - start);
-        start = title.capturedEnd();
-    }
-    if (start >= 0)
-        chunks << text.mid(start);
-    return chunks;
-}
-
-std::vector<ReadQuestion> readQuestions(const QString &chunk)
-{
-    static const QRegularExpression question(QStringLiteral("^(\\d+)\\. Вопрос (\\d+)$"));
-    static const QRegularExpression answer(QStringLiteral("^([а-е])\\) Ответ (\\d+)\\.(\\d+)$"));
-    std::vector<ReadQuestion> questions;
-    for (const QString &line : chunk.split(u'\n')) {
-        if (const auto q = question.match(line); q.hasMatch()) {
-            questions.push_back({q.captured(1).toInt(), q.captured(2).toInt(), {}, {}});
-        } else if (const auto a = answer.match(line); a.hasMatch() && !questions.empty()) {
-            questions.back().answers[a.captured(1)] = {a.captured(2).toInt(),
-                                                       a.captured(3).toInt()};
-            questions.back().letters << a.captured(1);
-        }
-    }
-    return questions;
-}
-
-std::vector<QStringList> readKey(const QString &chunk)
-{
+    static const QRegularExpression title(QStringLiteral("^Вариант №\\d+$"));
     static const QRegularExpression entry(QStringLiteral("(\\d+)\\) ((?:[а-е](?:, [а-е])*)|—)"));
-    const QString flowing = chunk.simplified();
-    std::vector<QStringList> key;
-    QRegularExpressionMatchIterator entries = entry.globalMatch(flowing);
-    while (entries.hasNext()) {
-        const QRegularExpressionMatch match = entries.next();
-        if (match.captured(1).toInt() != int(key.size()) + 1)
-            break; // the scale after the last variant
-        key.push_back(match.captured(2) == QStringLiteral("—")
-                          ? QStringList()
-                          : match.captured(2).split(QStringLiteral(", ")));
+    QStringList chunks;
+    for (const QString &line : lines) {
+        if (title.match(line.trimmed()).hasMatch())
+            chunks << QString();
+        else if (!chunks.isEmpty())
+            chunks.last() += u' ' + line;
     }
-    return key;
+    std::vector<std::vector<QStringList>> keys;
+    for (const QString &chunk : chunks) {
+        std::vector<QStringList> key;
+        QRegularExpressionMatchIterator entries = entry.globalMatch(chunk.simplified());
+        while (entries.hasNext()) {
+            const QRegularExpressionMatch match = entries.next();
+            if (match.captured(1).toInt() != int(key.size()) + 1)
+                break; // the scale after the last variant
+            key.push_back(match.captured(2) == QStringLiteral("—")
+                              ? QStringList()
+                              : match.captured(2).split(QStringLiteral(", ")));
+        }
+        keys.push_back(std::move(key));
+    }
+    return keys;
 }
 
 } // namespace
 
 ReadPaper readPaper(const QStringList &pages)
 {
-    const QString text = withoutPageNumbers(pages);
-    const qsizetype keyStart = text.indexOf(KeyHeading);
     ReadPaper paper;
-    // An answer sheet repeats its variant's title and holds no question.
-    for (const QString &chunk : variantChunks(keyStart < 0 ? text : text.left(keyStart))) {
-        if (std::vector<ReadQuestion> questions = readQuestions(chunk); !questions.empty())
-            paper.variants.push_back(std::move(questions));
+    QStringList keyLines;
+    for (qsizetype p = 0; p < pages.size(); ++p) {
+        QStringList lines = pages[p].split(u'\n');
+        while (!lines.isEmpty() && lines.front().trimmed().isEmpty())
+            lines.removeFirst();
+        // A running line comes first; a sheet's caption follows the test's name.
+        ReadPage head;
+        for (qsizetype l = 0; l < std::min<qsizetype>(lines.size(), 3) && head.page == 0; ++l)
+            head = readHead(lines[l]);
+        paper.pages.push_back(head);
+        if (!lines.isEmpty())
+            lines.removeFirst();
+        if (head.key) {
+            keyLines += lines;
+        } else if (head.variant > 0 && !head.sheet) {
+            if (paper.variants.size() < std::size_t(head.variant))
+                paper.variants.resize(std::size_t(head.variant));
+            readQuestions(lines, int(p) + 1, paper.variants[std::size_t(head.variant) - 1]);
+        }
     }
-    if (keyStart >= 0) {
-        for (const QString &chunk : variantChunks(text.mid(keyStart)))
-            paper.keys.push_back(readKey(chunk));
-    }
+    paper.keys = readKeys(keyLines);
     return paper;
 }

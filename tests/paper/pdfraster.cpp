@@ -36,6 +36,27 @@ QImage renderedPage(const QByteArray &pdf, int page, int dotsPerInch)
     return QImage::fromData(*image, "PGM");
 }
 
+QStringList drawnPictureObjects(const QByteArray &pdf)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("paper.pdf"));
+    if (!writeBytes(path, pdf))
+        return {QStringLiteral("<cannot write the PDF>")};
+    const std::optional<QByteArray> listing =
+        runTool(QStringLiteral("pdfimages"), {QStringLiteral("-list"), path});
+    if (!listing)
+        return {QStringLiteral("<pdfimages failed>")};
+    // Two heading lines, then: page num type width height color comp bpc enc interp object ...
+    QStringList objects;
+    const QStringList lines = QString::fromUtf8(*listing).split(u'\n', Qt::SkipEmptyParts);
+    for (qsizetype i = 2; i < lines.size(); ++i) {
+        const QStringList fields = lines[i].simplified().split(u' ');
+        if (fields.size() > 10 && fields[2] == QStringLiteral("image"))
+            objects << fields[10];
+    }
+    return objects;
+}
+
 QString decodedQrCode(const QImage &image)
 {
     QTemporaryDir folder;

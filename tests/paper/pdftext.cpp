@@ -12,8 +12,8 @@ QStringList pdfPages(const QByteArray &pdf)
     if (!writeBytes(path, pdf))
         return {QStringLiteral("<cannot write the PDF>")};
     QProcess tool;
-    tool.start(QStringLiteral("pdftotext"),
-               {QStringLiteral("-enc"), QStringLiteral("UTF-8"), path, QStringLiteral("-")});
+    tool.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QStringLiteral("-enc"),
+                                             QStringLiteral("UTF-8"), path, QStringLiteral("-")});
     if (!tool.waitForFinished(60000) || tool.exitStatus() != QProcess::NormalExit ||
         tool.exitCode() != 0)
         return {QStringLiteral("<pdftotext failed: ") + tool.errorString() +

@@ -1,4 +1,6 @@
 #include "model/test.h"
+#include "paper/booklet.h"
+#include "paper/paperpdf.h"
 #include "picture/questionpicture.h"
 #include "tests/paper/paperreading.h"
 #include "tests/paper/papertests.h"
@@ -17,9 +19,9 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSpinBox>
 #include <QTemporaryDir>
-#include <QTextDocument>
 
 namespace {
 
@@ -31,7 +33,7 @@ public:
     std::optional<QString> pdfPath;
     QStringList titles;
     quint64 offeredShuffleNumber = 0;
-    QStringList previews; // the text of each previewed document
+    QStringList previews; // the text of each previewed booklet
     QStringList suggestedPaths;
 
     std::optional<PaperOptions> askOptions(const QString &title, quint64 shuffleNumber) override
@@ -40,7 +42,10 @@ public:
         offeredShuffleNumber = shuffleNumber;
         return options;
     }
-    void preview(const QTextDocument &document) override { previews << document.toPlainText(); }
+    void preview(const Booklet &booklet) override
+    {
+        previews << pdfPages(renderPdf(booklet, {})).join(u'\f');
+    }
     std::optional<QString> choosePdfFile(const QString &suggested) override
     {
         suggestedPaths << suggested;
@@ -203,7 +208,7 @@ private slots:
         QVERIFY2(m_prompts.errors.isEmpty(), qPrintable(m_prompts.errors.join(u'\n')));
         const QString text = pdfPages(readBytes(pdf)).join(u'\f');
         QVERIFY(text.contains(QStringLiteral("Окна печатают")));
-        QVERIFY(text.contains(QStringLiteral("10. Вопрос 10")));
+        QVERIFY(text.contains(QRegularExpression(QStringLiteral("\\d+\\.\\s+Вопрос 10\\n"))));
         QVERIFY(!text.contains(QStringLiteral("тайна")));
         // Printing builds no table of the window's own.
         QVERIFY(!test.QuestionsReady);

@@ -1,7 +1,9 @@
+#include "paper/pagesetup.h"
 #include "paper/sheetcode.h"
 #include "paper/sheetlayout.h"
 #include "paper/sheetpainter.h"
 #include "tests/paper/pdfraster.h"
+#include "tests/paper/sheetmeasure.h"
 
 #include <QBuffer>
 #include <QPageSize>
@@ -130,6 +132,7 @@ QByteArray sheetPdf(QPageSize::PageSizeId paper, const SheetPage &page, const QS
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     QPdfWriter writer(&buffer);
+    writer.setResolution(int(LayoutDotsPerInch));
     writer.setPageSize(QPageSize(paper));
     writer.setPageMargins(QMarginsF());
     QPainter painter(&writer);
@@ -137,63 +140,6 @@ QByteArray sheetPdf(QPageSize::PageSizeId paper, const SheetPage &page, const QS
                   {QStringLiteral("Контрольная"), QStringLiteral("Бланк ответов"), code});
     painter.end();
     return bytes;
-}
-
-constexpr int Dpi = 200;
-constexpr qreal DotsPerMm = Dpi / 25.4;
-constexpr qreal Tolerance = 0.5; // mm
-
-bool isDark(const QImage &image, int x, int y)
-{
-    return image.valid(x, y) && qGray(image.pixel(x, y)) < 128;
-}
-
-// The centre of the dark points within a square of side mm about centre, in mm of the page.
-QPointF darkCentre(const QImage &image, const QPointF &centre, qreal side, qint64 &count)
-{
-    const QRect window(((centre - QPointF(side, side) / 2) * DotsPerMm).toPoint(),
-                       ((centre + QPointF(side, side) / 2) * DotsPerMm).toPoint());
-    qreal sumX = 0;
-    qreal sumY = 0;
-    count = 0;
-    for (int y = window.top(); y <= window.bottom(); ++y) {
-        for (int x = window.left(); x <= window.right(); ++x) {
-            if (isDark(image, x, y)) {
-                sumX += x + 0.5;
-                sumY += y + 0.5;
-                ++count;
-            }
-        }
-    }
-    return count == 0 ? QPointF() : QPointF(sumX, sumY) / qreal(count) / DotsPerMm;
-}
-
-// From the middle of a drawn box outward along one axis to the first dark point on each side:
-// the inside of its outline, in mm of the page.
-std::pair<qreal, qreal> insideEdges(const QImage &image, const QPointF &middle, bool across)
-{
-    const QPoint start = (middle * DotsPerMm).toPoint();
-    const int reach = int(4 * DotsPerMm);
-    auto walk = [&](int step) {
-        for (int d = 0; d < reach; ++d) {
-            const QPoint at = across ? QPoint(start.x() + step * d, start.y())
-                                     : QPoint(start.x(), start.y() + step * d);
-            if (isDark(image, at.x(), at.y()))
-                return (across ? at.x() : at.y()) + (step < 0 ? 1 : 0);
-        }
-        return -1000000;
-    };
-    return {walk(-1) / DotsPerMm, walk(1) / DotsPerMm};
-}
-
-void expectBoxAt(const QImage &image, const QRectF &box, const QString &what)
-{
-    for (const bool across : {true, false}) {
-        const auto [from, to] = insideEdges(image, box.center(), across);
-        const qreal expectedCentre = across ? box.center().x() : box.center().y();
-        EXPECT_NEAR((from + to) / 2, expectedCentre, Tolerance) << what.toStdString();
-        EXPECT_NEAR(to - from, sheet::BoxSide, Tolerance) << what.toStdString();
-    }
 }
 
 class DrawnSheet : public testing::TestWithParam<QPageSize::PageSizeId>
@@ -205,34 +151,10 @@ TEST_P(DrawnSheet, marksBoxesAndCodeAreWhereTheLayoutSays)
     const QSizeF paper = QPageSize(GetParam()).size(QPageSize::Millimeter);
     const SheetPage page = sheetPages(answerCounts(100))[1];
     const QString code = sheetCodeText(SampleCode);
-    const QImage image = renderedPage(sheetPdf(GetParam(), page, code), 1, Dpi);
+    const QImage image = renderedPage(sheetPdf(GetParam(), page, code), 1, MeasuredDpi);
     ASSERT_FALSE(image.isNull());
-    EXPECT_NEAR(image.width() / DotsPerMm, paper.width(), 1);
-
-    const QPointF origin = sheetOriginOnPage(paper);
-    const qreal side = sheet::CornerMarkSide;
-    for (const QPointF &mark : page.cornerMarks) {
-        qint64 count = 0;
-        const QPointF found = darkCentre(image, origin + mark, side + 4, count);
-        EXPECT_NEAR(found.x(), (origin + mark).x(), Tolerance);
-        EXPECT_NEAR(found.y(), (origin + mark).y(), Tolerance);
-        EXPECT_NEAR(qreal(count) / (DotsPerMm * DotsPerMm), side * side, side * side * 0.1);
-    }
-    for (const SheetQuestion &q : page.questions) {
-        for (int a = 0; a < q.answers; ++a)
-            expectBoxAt(image, q.boxes[std::size_t(a)].translated(origin),
-                        QStringLiteral("question %1, box %2").arg(q.position).arg(a + 1));
-        if (q.answers < MaxAnswers) {
-            const QPointF shaded = origin + q.boxes[MaxAnswers - 1].center();
-            const int grey = qGray(image.pixel((shaded * DotsPerMm).toPoint()));
-            EXPECT_GT(grey, 150) << q.position;
-            EXPECT_LT(grey, 240) << q.position;
-        }
-    }
-    for (const auto &column : page.journal) {
-        for (const QRectF &box : column)
-            expectBoxAt(image, box.translated(origin), QStringLiteral("journal"));
-    }
+    EXPECT_NEAR(image.width() / (MeasuredDpi / 25.4), paper.width(), 1);
+    expectDrawnAsLaidOut(image, paper, page);
     EXPECT_EQ(decodedQrCode(image), code);
 }
 

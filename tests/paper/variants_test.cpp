@@ -45,20 +45,26 @@ TEST(VariantsTest, everyVariantHoldsEveryQuestionAndAnswerOnce)
     }
 }
 
-TEST(VariantsTest, firstVariantKeepsTheTestsOrder)
+TEST(VariantsTest, firstVariantKeepsTheTestsOrderOnlyWhenAskedAndTakesNoShuffle)
 {
-    const PaperVariant first = makeVariants(paperTest(30), 3, 99).front();
-    EXPECT_EQ(questionOrder(first), oneTo(30));
-    for (const PaperQuestion &q : first)
+    const std::vector<PaperVariant> asWritten = makeVariants(paperTest(30), 3, 99, true);
+    EXPECT_EQ(questionOrder(asWritten.front()), oneTo(30));
+    for (const PaperQuestion &q : asWritten.front())
         EXPECT_EQ(q.answers, oneTo(int(q.answers.size())));
+    const std::vector<PaperVariant> shuffled = makeVariants(paperTest(30), 2, 99);
+    EXPECT_NE(questionOrder(shuffled.front()), oneTo(30));
+    for (std::size_t v = 0; v < shuffled.size(); ++v)
+        EXPECT_EQ(questionOrder(asWritten[v + 1]), questionOrder(shuffled[v])) << v + 1;
 }
 
-TEST(VariantsTest, laterVariantsShuffleQuestionsAndAnswers)
+TEST(VariantsTest, everyVariantShufflesQuestionsAndAnswers)
 {
     const std::vector<PaperVariant> variants = makeVariants(paperTest(30), 4, 1);
-    for (std::size_t v = 1; v < variants.size(); ++v) {
+    for (std::size_t v = 0; v < variants.size(); ++v) {
         EXPECT_NE(questionOrder(variants[v]), oneTo(30)) << v + 1;
-        EXPECT_NE(questionOrder(variants[v]), questionOrder(variants[v - 1])) << v + 1;
+        if (v > 0) {
+            EXPECT_NE(questionOrder(variants[v]), questionOrder(variants[v - 1])) << v + 1;
+        }
         const bool answersMoved =
             std::any_of(variants[v].begin(), variants[v].end(), [](const PaperQuestion &q) {
                 return q.answers != oneTo(int(q.answers.size()));
@@ -72,8 +78,8 @@ TEST(VariantsTest, questionsInOrderStayInOrderWhileAnswersStillMove)
     for (const PaperVariant &variant : makeVariants(paperTest(25, true), 5, 12345)) {
         EXPECT_EQ(questionOrder(variant), oneTo(25));
     }
-    const PaperVariant second = makeVariants(paperTest(25, true), 2, 12345).back();
-    EXPECT_TRUE(std::any_of(second.begin(), second.end(), [](const PaperQuestion &q) {
+    const PaperVariant first = makeVariants(paperTest(25, true), 1, 12345).front();
+    EXPECT_TRUE(std::any_of(first.begin(), first.end(), [](const PaperQuestion &q) {
         return q.answers != oneTo(int(q.answers.size()));
     }));
 }

@@ -43,7 +43,7 @@ void PaperCommands::printTest()
     if (!options)
         return;
     const Booklet booklet = buildBooklet(test, *options);
-    m_dialogs->preview(*booklet.document);
+    m_dialogs->preview(booklet);
     reportProblems(booklet.problems);
 }
 

@@ -15,12 +15,15 @@ std::optional<PaperOptions> QtPrintDialogs::askOptions(const QString &title, qui
     return dialog.options();
 }
 
-void QtPrintDialogs::preview(const QTextDocument &document)
+void QtPrintDialogs::preview(const Booklet &booklet)
 {
     QPrinter printer(QPrinter::HighResolution);
+    // The pages carry their own margins.
+    printer.setFullPage(true);
+    printer.setPageSize(QPageSize(booklet.paperMillimetres, QPageSize::Millimeter));
     QPrintPreviewDialog dialog(&printer, m_parent);
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
-                     [&document](QPrinter *target) { printDocument(document, *target); });
+                     [&booklet](QPrinter *target) { printBooklet(booklet, *target); });
     dialog.exec();
 }
 

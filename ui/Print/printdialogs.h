@@ -6,7 +6,7 @@
 
 #include <optional>
 
-class QTextDocument;
+struct Booklet;
 class QWidget;
 
 // The windows that printing shows, so tests can answer them instead of the author.
@@ -17,8 +17,8 @@ public:
 
     // The print options dialog, opened with shuffleNumber offered; nothing when the author cancels.
     virtual std::optional<PaperOptions> askOptions(const QString &title, quint64 shuffleNumber) = 0;
-    // Qt's print preview of document, from which the author prints through the print dialog.
-    virtual void preview(const QTextDocument &document) = 0;
+    // Qt's print preview of the booklet, from which the author prints through the print dialog.
+    virtual void preview(const Booklet &booklet) = 0;
     // Where the PDF goes; nothing when the author cancels.
     virtual std::optional<QString> choosePdfFile(const QString &suggested) = 0;
 };
@@ -29,7 +29,7 @@ public:
     explicit QtPrintDialogs(QWidget *parent) : m_parent(parent) {}
 
     std::optional<PaperOptions> askOptions(const QString &title, quint64 shuffleNumber) override;
-    void preview(const QTextDocument &document) override;
+    void preview(const Booklet &booklet) override;
     std::optional<QString> choosePdfFile(const QString &suggested) override;
 
 private:

@@ -7,6 +7,9 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QTextDocument>
+
+#include <functional>
 
 void printBooklet(const Booklet &booklet, QPagedPaintDevice &device)
 {
@@ -25,7 +28,11 @@ void printBooklet(const Booklet &booklet, QPagedPaintDevice &device)
     }
 }
 
-QByteArray renderPdf(const Booklet &booklet, const QString &title)
+namespace {
+
+// A whole sheet of paper to draw on, without margins of the writer's own.
+QByteArray writePdf(const QPageSize &paper, const QString &title,
+                    const std::function<void(QPdfWriter &)> &draw)
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
@@ -33,13 +40,27 @@ QByteArray renderPdf(const Booklet &booklet, const QString &title)
     {
         QPdfWriter writer(&buffer);
         writer.setResolution(int(LayoutDotsPerInch));
-        writer.setPageSize(QPageSize(booklet.paperMillimetres, QPageSize::Millimeter));
+        writer.setPageSize(paper);
         writer.setPageMargins(QMarginsF());
         writer.setTitle(title);
         writer.setCreator(QStringLiteral("Quorvex"));
-        printBooklet(booklet, writer);
+        draw(writer);
     }
     return bytes;
+}
+
+} // namespace
+
+QByteArray renderPdf(const Booklet &booklet, const QString &title)
+{
+    return writePdf(QPageSize(booklet.paperMillimetres, QPageSize::Millimeter), title,
+                    [&booklet](QPdfWriter &writer) { printBooklet(booklet, writer); });
+}
+
+QByteArray renderPdf(const QTextDocument &document, PaperSize paper, const QString &title)
+{
+    return writePdf(QPageSize(paper == PaperSize::Letter ? QPageSize::Letter : QPageSize::A4),
+                    title, [&document](QPdfWriter &writer) { document.print(&writer); });
 }
 
 QStringList savePaperPdf(const TTest &test, const PaperOptions &options, const QString &path)

@@ -8,6 +8,7 @@
 #include <QStringList>
 
 class QPagedPaintDevice;
+class QTextDocument;
 
 // Draws the booklet's pages on device, which must print the whole sheet of paper (no margins of
 // its own: the pages keep theirs); a device of another resolution than the layout's is scaled.
@@ -15,6 +16,10 @@ void printBooklet(const Booklet &booklet, QPagedPaintDevice &device);
 
 // The booklet as PDF bytes, its fonts embedded.
 QByteArray renderPdf(const Booklet &booklet, const QString &title);
+
+// A text document (a report) as PDF bytes on paper of the given size. Qt's own printing gives it
+// margins of 2 cm; the writer adds none of its own on top.
+QByteArray renderPdf(const QTextDocument &document, PaperSize paper, const QString &title);
 
 // Writes the paper test to a PDF file at path, replacing any file there only when complete.
 // Returns the sentences about pictures that could not be printed. Throws AppError

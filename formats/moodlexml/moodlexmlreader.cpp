@@ -7,6 +7,10 @@
 
 namespace {
 
+// Real question texts nest a few elements of HTML; a file nesting thousands is hostile, and its
+// question is refused rather than read at any depth.
+constexpr int DeepestTextElement = 256;
+
 bool isFeedback(QStringView element)
 {
     return element == u"generalfeedback" || element == u"correctfeedback" ||
@@ -30,12 +34,15 @@ public:
                 m_xml.skipCurrentElement();
                 continue;
             }
+            m_textTooDeep = false;
             const MoodleQuestion question = readQuestion();
             if (m_xml.hasError()) {
                 reportBrokenRest(question.line);
                 return std::move(m_result);
             }
-            if (question.type != u"category")
+            if (m_textTooDeep)
+                reportTooDeep(question.line);
+            else if (question.type != u"category")
                 takeMoodleQuestion(question, m_result);
         }
         if (m_xml.hasError())
@@ -77,6 +84,13 @@ private:
             {fromLine, QStringLiteral("разметка XML нарушена в строке %1; отсюда до конца файл "
                                       "не прочитан")
                            .arg(m_xml.lineNumber())});
+    }
+
+    void reportTooDeep(qint64 line)
+    {
+        m_result.problems.push_back(
+            {line, QStringLiteral("текст вложен глубже %1 элементов разметки; вопрос не взят")
+                       .arg(DeepestTextElement)});
     }
 
     MoodleQuestion readQuestion()
@@ -140,7 +154,7 @@ private:
         while (m_xml.readNextStartElement()) {
             const QStringView element = m_xml.name();
             if (element == u"text") {
-                text.text = m_xml.readElementText(QXmlStreamReader::IncludeChildElements);
+                text.text = readNestedText();
             } else if (element == u"file" &&
                        m_xml.attributes().value(QLatin1StringView("encoding")) == u"base64") {
                 files->push_back(decodeBase64(m_xml.readElementText()));
@@ -160,9 +174,37 @@ private:
         QString text;
         while (m_xml.readNextStartElement()) {
             if (m_xml.name() == u"text")
-                text = m_xml.readElementText(QXmlStreamReader::IncludeChildElements);
+                text = readNestedText();
             else
                 m_xml.skipCurrentElement();
+        }
+        return text;
+    }
+
+    // The text of the current element and of everything inside it. Qt's own reading of it
+    // recurses once per element, so a deep enough file overflows the stack.
+    QString readNestedText()
+    {
+        QString text;
+        for (int depth = 1; depth > 0 && !m_xml.atEnd();) {
+            switch (m_xml.readNext()) {
+            case QXmlStreamReader::StartElement:
+                if (++depth > DeepestTextElement) {
+                    m_textTooDeep = true;
+                    m_xml.skipCurrentElement();
+                    --depth;
+                }
+                break;
+            case QXmlStreamReader::EndElement:
+                --depth;
+                break;
+            case QXmlStreamReader::Characters:
+            case QXmlStreamReader::EntityReference:
+                text += m_xml.text();
+                break;
+            default:
+                break;
+            }
         }
         return text;
     }
@@ -175,6 +217,7 @@ private:
     QXmlStreamReader m_xml;
     QString m_fileName;
     ImportResult m_result;
+    bool m_textTooDeep = false; // in the question being read
 };
 
 } // namespace

@@ -313,12 +313,19 @@ TEST(MoodleXmlRead, entityBombEndsQuicklyWithItsMessage)
 
 TEST(MoodleXmlRead, deepNestingEndsQuickly)
 {
-    constexpr int Depth = 10000;
+    // Qt's reading of nested text overflowed the stack from about 58,000 levels.
+    constexpr int Depth = 100000;
     const QByteArray good = "<question type=\"multichoice\"><questiontext><text>Первый</text>"
                             "</questiontext>" +
                             TwoAnswers + "</question>\n";
+    const auto nested = [](int depth, const QByteArray &inner) {
+        return QByteArray("<b>").repeated(depth) + inner + QByteArray("</b>").repeated(depth);
+    };
+    const auto inText = [&](const QByteArray &text) {
+        return "<quiz>\n" + good + "<question type=\"multichoice\"><questiontext><text>" + text +
+               "</text></questiontext>" + TwoAnswers + "</question></quiz>";
+    };
     const QByteArray open = QByteArray("<b>").repeated(Depth);
-    const QByteArray close = QByteArray("</b>").repeated(Depth);
     const struct
     {
         const char *what;
@@ -326,10 +333,10 @@ TEST(MoodleXmlRead, deepNestingEndsQuickly)
         std::size_t questions;
         std::size_t problems;
     } cases[] = {
-        {"closed, in a question's text",
-         "<quiz>\n" + good + "<question type=\"multichoice\"><questiontext><text>" + open +
-             "глубоко" + close + "</text></questiontext>" + TwoAnswers + "</question></quiz>",
-         2, 0},
+        {"closed, as deep as a text may go", inText(nested(255, "глубоко")), 2, 0},
+        {"closed, one level deeper", inText(nested(256, "глубоко")), 1, 1},
+        {"closed, in a question's text", inText(nested(Depth, "глубоко")), 1, 1},
+        {"never closed, in a question's text", inText(open), 1, 1},
         {"never closed, inside the quiz", "<quiz>\n" + good + open, 1, 1},
         {"never closed, in an answer's feedback",
          "<quiz>\n" + good + "<question type=\"multichoice\"><answer><feedback>" +
@@ -349,6 +356,20 @@ TEST(MoodleXmlRead, deepNestingEndsQuickly)
         EXPECT_EQ(measured.result->questions.size(), c.questions) << c.what;
         EXPECT_EQ(measured.result->problems.size(), c.problems) << c.what;
     }
+}
+
+TEST(MoodleXmlRead, tooDeepTextNamesItsQuestion)
+{
+    const QByteArray deep =
+        QByteArray("<i>").repeated(300) + "x" + QByteArray("</i>").repeated(300);
+    const ImportResult result = readMoodleXml(
+        oneQuestion("<questiontext><text>" + deep + "</text></questiontext>" + TwoAnswers),
+        QStringLiteral("quiz.xml"));
+    EXPECT_TRUE(result.questions.empty());
+    ASSERT_EQ(result.problems.size(), 1u);
+    EXPECT_EQ(result.problems[0].line, 3);
+    EXPECT_EQ(result.problems[0].reason,
+              QStringLiteral("текст вложен глубже 256 элементов разметки; вопрос не взят"));
 }
 
 TEST(MoodleHtml, browserTextOfHtml)

@@ -10,6 +10,7 @@
 #include "model/apperror.h"
 #include "model/integertext.h"
 #include "picture/questionpicture.h"
+#include "testfile/writetarget.h"
 
 #include <QFileInfo>
 
@@ -86,7 +87,7 @@ QStringList picturesInTheWay(const Questions &read, const QString &outPath)
     QStringList existing;
     for (std::size_t i = 0; i < read.pictures.size(); ++i) {
         const QString path = PicturePath(outPath, qint64(i) + 1);
-        if (!read.pictures[i].isNull() && QFileInfo::exists(path))
+        if (!read.pictures[i].isNull() && nameIsTaken(path))
             existing.append(path);
     }
     return existing;

@@ -33,30 +33,84 @@ QString tooLarge(qint64 width, qint64 height)
     return QStringLiteral("Рисунок слишком велик: %1 × %2 точек").arg(width).arg(height);
 }
 
-struct DeclaredSize
+// Every decoded point takes four bytes, whatever the file's depth.
+bool fitsIn(qint64 width, qint64 height, qint64 bytes)
+{
+    return width == 0 || height <= bytes / 4 / width;
+}
+
+// What a bitmap's headers declare, as far as reading it safely needs.
+struct BitmapHeader
 {
     qint64 width = 0;
     qint64 height = 0; // negative in the file for a picture stored top row first
+    qint64 bitsPerPoint = 0;
+    quint32 compression = 0;
+    qint64 pixelStart = 0; // the least offset of the points: past both headers
 
-    // Every decoded point takes four bytes, whatever the file's depth.
-    bool fitsIn(qint64 bytes) const { return width == 0 || height <= bytes / 4 / width; }
+    bool fitsIn(qint64 bytes) const { return ::fitsIn(width, height, bytes); }
+
+    // The file size that holds every point of an uncompressed picture; nothing when the points
+    // are compressed, whose size only decoding tells.
+    std::optional<qint64> uncompressedFileBytes() const
+    {
+        constexpr quint32 Plain = 0, BitFields = 3;
+        if (compression != Plain && compression != BitFields)
+            return std::nullopt;
+        const qint64 rowBytes = (width * bitsPerPoint + 31) / 32 * 4;
+        return pixelStart + rowBytes * height;
+    }
 };
 
-// The width and height a bitmap's information header declares; nothing when it is too short.
-std::optional<DeclaredSize> declaredSize(const QByteArray &bytes)
+// The oldest form of the information header, and the longest of its later forms.
+constexpr qsizetype CoreHeaderSize = 12;
+constexpr qsizetype LongestHeaderSize = 124;
+
+// A bitmap's headers; nothing when they are too short or of no known form.
+std::optional<BitmapHeader> bitmapHeader(QByteArrayView bytes)
 {
-    const auto *data = reinterpret_cast<const uchar *>(bytes.constData());
-    if (bytes.size() < BitmapFileHeaderSize + 4)
+    const auto *data = reinterpret_cast<const uchar *>(bytes.data());
+    if (bytes.size() < BitmapFileHeaderSize + CoreHeaderSize)
         return std::nullopt;
     const quint32 headerSize = qFromLittleEndian<quint32>(data + BitmapFileHeaderSize);
-    if (headerSize == 12 && bytes.size() >= BitmapFileHeaderSize + 12) // the oldest form
-        return DeclaredSize{qFromLittleEndian<quint16>(data + 18),
-                            qFromLittleEndian<quint16>(data + 20)};
-    if (headerSize >= 40 && bytes.size() >= BitmapFileHeaderSize + 12) {
-        return DeclaredSize{std::abs(qint64(qFromLittleEndian<qint32>(data + 18))),
-                            std::abs(qint64(qFromLittleEndian<qint32>(data + 22)))};
+    const qint64 pointsOffset = qFromLittleEndian<quint32>(data + 10);
+    const qint64 pixelStart = std::max(pointsOffset, BitmapFileHeaderSize + qint64(headerSize));
+    if (headerSize == CoreHeaderSize) {
+        return BitmapHeader{qFromLittleEndian<quint16>(data + 18),
+                            qFromLittleEndian<quint16>(data + 20),
+                            qFromLittleEndian<quint16>(data + 24), 0, pixelStart};
+    }
+    if (headerSize >= 40 && bytes.size() >= BitmapFileHeaderSize + 20) {
+        return BitmapHeader{std::abs(qint64(qFromLittleEndian<qint32>(data + 18))),
+                            std::abs(qint64(qFromLittleEndian<qint32>(data + 22))),
+                            qFromLittleEndian<quint16>(data + 28),
+                            qFromLittleEndian<quint32>(data + 30), pixelStart};
     }
     return std::nullopt;
+}
+
+// Refuses, before any memory is taken for its points, a bitmap too large to hold or whose file
+// is too short for what it declares.
+BitmapHeader checkedHeader(const QByteArray &bytes)
+{
+    if (bytes.size() < BitmapFileHeaderSize)
+        throw AppError(QStringLiteral("Stream read error")).withCause(Causes::bitmapTooShort());
+    if (!bytes.startsWith("BM"))
+        throw invalidBitmap();
+    const std::optional<BitmapHeader> header = bitmapHeader(bytes);
+    if (!header)
+        throw invalidBitmap();
+    if (!header->fitsIn(LargestDecodedBytes))
+        throw AppError(tooLarge(header->width, header->height));
+    return *header;
+}
+
+// How many bytes of the file a bitmap with these headers can use; past them nothing is read.
+qint64 usableFileBytes(const BitmapHeader &header)
+{
+    // Compressed points take at most two bytes each, and each row two more for its end.
+    return header.uncompressedFileBytes().value_or(
+        header.pixelStart + header.width * header.height * 2 + header.height * 2 + 2);
 }
 
 } // namespace
@@ -65,16 +119,11 @@ QImage bitmapFromBytes(const QByteArray &bytes)
 {
     if (bytes.isEmpty())
         return {};
-    if (bytes.size() < BitmapFileHeaderSize)
-        throw AppError(QStringLiteral("Stream read error")).withCause(Causes::bitmapTooShort());
-    if (!bytes.startsWith("BM"))
+    const BitmapHeader header = checkedHeader(bytes);
+    // Qt reads a cut-off bitmap as a picture black below the cut.
+    if (bytes.size() < header.uncompressedFileBytes().value_or(0))
         throw invalidBitmap();
-    const std::optional<DeclaredSize> size = declaredSize(bytes);
-    if (!size)
-        throw invalidBitmap();
-    if (!size->fitsIn(LargestDecodedBytes))
-        throw AppError(tooLarge(size->width, size->height));
-    const qint64 decodedBytes = size->width * size->height * 4;
+    const qint64 decodedBytes = header.width * header.height * 4;
     const int qtLimitMiB = QImageReader::allocationLimit();
     const qint64 qtLimit = qint64(qtLimitMiB) << 20;
     if (decodedBytes > std::max(qtLimit, bytes.size() * MostDecodedBytesPerFileByte))
@@ -89,7 +138,7 @@ QImage bitmapFromBytes(const QByteArray &bytes)
     if (image.isNull()) {
         // A picture this program may hold, but not this machine now.
         if (decodedBytes >= qtLimit)
-            throw AppError(tooLarge(size->width, size->height));
+            throw AppError(tooLarge(header.width, header.height));
         throw invalidBitmap();
     }
     return image;
@@ -97,7 +146,10 @@ QImage bitmapFromBytes(const QByteArray &bytes)
 
 QImage readBitmap(const QString &path)
 {
-    return bitmapFromBytes(readWholeFile(path));
+    const QByteArray start = readFileStart(path, BitmapFileHeaderSize + LongestHeaderSize);
+    if (start.isEmpty())
+        return {};
+    return bitmapFromBytes(readFileStart(path, usableFileBytes(checkedHeader(start))));
 }
 
 void writeBitmap(const QString &path, const QImage &image)
@@ -108,5 +160,5 @@ void writeBitmap(const QString &path, const QImage &image)
     QImageWriter writer(&buffer, "BMP");
     if (!writer.write(image))
         throw AppError(Messages::cannotCreateFile(path, writer.errorString()));
-    writeFileOrThrow(path, bytes);
+    writeFileOrThrow(path, bytes, FileCommitSteps::system(), Links::Refuse);
 }

@@ -2,6 +2,7 @@
 
 #include "model/apperror.h"
 #include "testfile/inplacewrite.h"
+#include "testfile/writetarget.h"
 
 #include <QFileInfo>
 #include <QSaveFile>
@@ -14,7 +15,7 @@ namespace {
 
 WriteResult failure(const QString &reason, int errorNumber)
 {
-    return {false, reason, errorNumber};
+    return {false, reason, errorNumber, {}};
 }
 
 WriteResult systemFailure()
@@ -101,18 +102,26 @@ bool FileCommitSteps::syncFolder(const QString &folder) const
     return synced;
 }
 
-WriteResult writeFileAtomically(const QString &path, QByteArrayView data,
-                                const FileCommitSteps &steps)
+QString WriteResult::authorCause() const
 {
+    return cause.isEmpty() ? Messages::causeOfSystemError(systemError) : cause;
+}
+
+WriteResult writeFileAtomically(const QString &path, QByteArrayView data,
+                                const FileCommitSteps &steps, Links links)
+{
+    if (std::optional<WriteResult> refused = refusedWriteTarget(path, links))
+        return *refused;
     if (needsInPlaceWrite(path))
         return writeFileInPlace(path, data);
     return replaceFile(path, data, steps);
 }
 
-void writeFileOrThrow(const QString &path, QByteArrayView data, const FileCommitSteps &steps)
+void writeFileOrThrow(const QString &path, QByteArrayView data, const FileCommitSteps &steps,
+                      Links links)
 {
-    if (const WriteResult result = writeFileAtomically(path, data, steps); !result.ok) {
+    if (const WriteResult result = writeFileAtomically(path, data, steps, links); !result.ok) {
         throw AppError(Messages::cannotCreateFile(path, result.reason))
-            .withCause(Messages::causeOfSystemError(result.systemError));
+            .withCause(result.authorCause());
     }
 }

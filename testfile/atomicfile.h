@@ -10,7 +10,16 @@ struct WriteResult
     bool ok = true;
     QString reason;      // the system's words when not ok
     int systemError = 0; // the errno of the failing step; 0 when unknown
+    QString cause;       // the author's words when the file was refused, not failed
+
+    // The cause of the failure in the author's words; empty when there are none.
+    QString authorCause() const;
 };
+
+// Whether a write may pass through a symbolic link to the file it leads to. Names the program
+// makes up itself (a question's picture) never do, so a planted link cannot aim a write outside
+// the test's folder.
+enum class Links { Follow, Refuse };
 
 // The steps of installing a written file that a real file system cannot be made to fail on
 // demand; tests replace them to prove that a failure there leaves the old file alone.
@@ -31,11 +40,14 @@ public:
 // after its own final flush failed, installing a truncated file. Where a replacement would
 // change what the file is (no new file can be made in its folder, it has other hard links, or
 // its owner or group could not be kept), the file is overwritten in place instead, and put back
-// as it was when that fails. A symbolic link keeps pointing at its target, which gets the data.
+// as it was when that fails. A symbolic link keeps pointing at its target, which gets the data,
+// unless links are refused. What is neither a regular file nor a new name is left untouched.
 WriteResult writeFileAtomically(const QString &path, QByteArrayView data,
-                                const FileCommitSteps &steps = FileCommitSteps::system());
+                                const FileCommitSteps &steps = FileCommitSteps::system(),
+                                Links links = Links::Follow);
 
 // The same, for every file but the test itself: a failure throws AppError "Cannot create file "%s".
 // %s" with the system's reason, and the cause in the author's words.
 void writeFileOrThrow(const QString &path, QByteArrayView data,
-                      const FileCommitSteps &steps = FileCommitSteps::system());
+                      const FileCommitSteps &steps = FileCommitSteps::system(),
+                      Links links = Links::Follow);

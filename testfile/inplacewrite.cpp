@@ -32,7 +32,7 @@ private:
 
 WriteResult failure(int errorNumber)
 {
-    return {false, qt_error_string(errorNumber), errorNumber};
+    return {false, qt_error_string(errorNumber), errorNumber, {}};
 }
 
 bool isGroupMember(gid_t group)

@@ -6,35 +6,83 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <limits>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
-// QFile gives no error number, so the path is asked once more the plain way.
-int openError(const QString &path)
+[[noreturn]] void cannotOpen(const QString &path, int errorNumber)
 {
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return errno;
-    ::close(fd);
-    return 0;
-}
-
-[[noreturn]] void cannotOpen(const QString &path, const QFile &file, int errorNumber)
-{
-    throw AppError(Messages::cannotOpenFile(path, file.errorString()))
+    // Qt's own words for a folder, which users of earlier versions have seen.
+    const QString reason = errorNumber == EISDIR ? QStringLiteral("file to open is a directory")
+                                                 : qt_error_string(errorNumber);
+    throw AppError(Messages::cannotOpenFile(path, reason))
         .withCause(Messages::causeOfSystemError(errorNumber));
 }
 
+[[noreturn]] void notRegular(const QString &path)
+{
+    throw AppError(Messages::cannotOpenFile(path, QStringLiteral("Not a regular file")))
+        .withCause(QStringLiteral("Это не обычный файл, а устройство или канал"));
+}
+
+class ReadDescriptor
+{
+public:
+    explicit ReadDescriptor(const QString &path)
+        // Without O_NONBLOCK, opening a pipe waits until some other program opens it to write.
+        : m_fd(::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC))
+    {
+    }
+    ~ReadDescriptor()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    ReadDescriptor(const ReadDescriptor &) = delete;
+    ReadDescriptor &operator=(const ReadDescriptor &) = delete;
+
+    int fd() const { return m_fd; }
+
+private:
+    int m_fd;
+};
+
 } // namespace
+
+QByteArray readFileStart(const QString &path, qint64 atMost)
+{
+    const ReadDescriptor file(path);
+    if (file.fd() < 0)
+        cannotOpen(path, errno);
+    struct stat info
+    {
+    };
+    if (::fstat(file.fd(), &info) != 0)
+        cannotOpen(path, errno);
+    if (S_ISDIR(info.st_mode))
+        cannotOpen(path, EISDIR);
+    if (!S_ISREG(info.st_mode))
+        notRegular(path);
+    QByteArray bytes(qsizetype(std::min<qint64>(info.st_size, atMost)), Qt::Uninitialized);
+    qsizetype done = 0;
+    while (done < bytes.size()) {
+        const ssize_t got =
+            ::read(file.fd(), bytes.data() + done, std::size_t(bytes.size() - done));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            cannotOpen(path, errno);
+        if (got == 0)
+            break; // the file shrank while it was read
+        done += got;
+    }
+    bytes.truncate(done);
+    return bytes;
+}
 
 QByteArray readWholeFile(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        cannotOpen(path, file, openError(path));
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        cannotOpen(path, file, errno);
-    return bytes;
+    return readFileStart(path, std::numeric_limits<qsizetype>::max());
 }

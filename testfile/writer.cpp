@@ -155,8 +155,7 @@ QByteArray SaveTestFile(const TTest &test, const FileCommitSteps &steps)
         throw AppError(Messages::testFileCreationFailed(), AppError::Box::Plain);
     }
     if (const WriteResult result = writeFileAtomically(test.TestPath, bytes, steps); !result.ok) {
-        throw AppError(Messages::unableToWrite(test.TestPath))
-            .withCause(Messages::causeOfSystemError(result.systemError));
+        throw AppError(Messages::unableToWrite(test.TestPath)).withCause(result.authorCause());
     }
     return bytes;
 }

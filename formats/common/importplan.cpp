@@ -2,6 +2,7 @@
 
 #include "picture/questionpicture.h"
 #include "testfile/paths.h"
+#include "testfile/writetarget.h"
 
 #include <QFileInfo>
 
@@ -20,7 +21,7 @@ QStringList replacedPictures(const ImportResult &result, const QString &testPath
     QStringList replaced;
     for (std::size_t i = 0; i < result.questions.size(); ++i) {
         const QString path = PicturePath(testPath, qint64(i) + 1);
-        if (!result.questions[i].picture.isNull() && QFileInfo::exists(path))
+        if (!result.questions[i].picture.isNull() && nameIsTaken(path))
             replaced.append(path);
     }
     return replaced;

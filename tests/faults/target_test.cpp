@@ -1,0 +1,185 @@
+// What stands where a file is written or read: device nodes, pipes, symbolic links that lead
+// nowhere, in a loop or out of the test's folder. Each is left exactly as it was, and nothing
+// waits on a pipe.
+#include "formats/common/importplan.h"
+#include "model/apperror.h"
+#include "picture/bitmapfile.h"
+#include "picture/questionpicture.h"
+#include "testfile/atomicfile.h"
+#include "testfile/wholefile.h"
+#include "testfile/writer.h"
+#include "tests/faults/faultsupport.h"
+#include "tests/support/bitmaps.h"
+#include "tests/support/corefixtures.h"
+#include "tests/support/qtprinters.h"
+#include "tests/support/testbuilders.h"
+#include "tests/support/testfiles.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
+
+namespace {
+
+QByteArray encoded(const QString &path)
+{
+    return QFile::encodeName(path);
+}
+
+// The kind of entry at path and, for a link, where it leads; a change shows in either.
+QString entryOf(const QString &path)
+{
+    struct stat info
+    {
+    };
+    if (::lstat(encoded(path).constData(), &info) != 0)
+        return QStringLiteral("nothing");
+    const QString kind = QString::number(info.st_mode & S_IFMT, 8);
+    return S_ISLNK(info.st_mode) ? kind + u'>' + QFile::symLinkTarget(path) : kind;
+}
+
+struct Target
+{
+    const char *what;
+    bool needsRoot;
+    std::function<bool(const QString &)> make;
+};
+
+const Target SpecialTargets[] = {
+    {"a pipe", false, [](const QString &p) { return ::mkfifo(encoded(p).constData(), 0666) == 0; }},
+    {"a device node", true,
+     [](const QString &p) {
+         return ::mknod(encoded(p).constData(), S_IFCHR | 0666, makedev(1, 3)) == 0;
+     }},
+    {"a link in a loop", false,
+     [](const QString &p) { return QFile::link(QFileInfo(p).fileName(), p); }},
+    {"a link to nowhere", false,
+     [](const QString &p) { return QFile::link(QStringLiteral("missing/file"), p); }},
+    {"a link to a pipe", false,
+     [](const QString &p) {
+         return ::mkfifo(encoded(p + ".pipe").constData(), 0666) == 0 &&
+                QFile::link(p + ".pipe", p);
+     }},
+};
+
+class SpecialTarget : public testing::TestWithParam<Target>
+{
+protected:
+    QTemporaryDir dir;
+    QString path = dir.filePath(QStringLiteral("out"));
+
+    void SetUp() override
+    {
+        if (GetParam().needsRoot && !isRoot())
+            GTEST_SKIP() << "making a device node needs root";
+        ASSERT_TRUE(GetParam().make(path));
+    }
+};
+
+} // namespace
+
+TEST_P(SpecialTarget, isRefusedAndLeftAsItWas)
+{
+    const QString before = entryOf(path);
+    const std::optional<AppError> error = errorOf([&] { writeFileOrThrow(path, "data"); });
+    ASSERT_TRUE(error.has_value());
+    EXPECT_EQ(error->message(),
+              QStringLiteral("Cannot create file \"%1\". Not a regular file").arg(path));
+    EXPECT_FALSE(error->cause().isEmpty());
+
+    TTest test = freshTest(1, path);
+    EXPECT_EQ(failureOf([&] { SaveTestFile(test); }), Messages::unableToWrite(path));
+    EXPECT_EQ(entryOf(path), before);
+}
+
+TEST_P(SpecialTarget, isNotReadAndNothingWaits)
+{
+    // A pipe opened to read waits for a writer; the child's alarm turns that into a failure.
+    const int code = inChild([&] {
+        ::alarm(10);
+        const std::optional<AppError> error = errorOf([&] { readBitmap(path); });
+        return error && error->message().startsWith(
+                            QStringLiteral("Cannot open file \"%1\". ").arg(path))
+                   ? 0
+                   : 1;
+    });
+    EXPECT_EQ(code, 0) << "128 + 14 is a read that hung";
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, SpecialTarget, testing::ValuesIn(SpecialTargets),
+                         [](const auto &kind) {
+                             QString name = QString::fromLatin1(kind.param.what);
+                             return name.replace(u' ', u'_').toStdString();
+                         });
+
+TEST(ReadTarget, endlessDeviceIsNotRead)
+{
+    const QTemporaryDir dir;
+    const QString link = dir.filePath(QStringLiteral("bitmap1.bmp"));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), link));
+    EXPECT_APP_ERROR(readBitmap(link),
+                     QStringLiteral("Cannot open file \"%1\". Not a regular file").arg(link));
+    EXPECT_APP_ERROR(readWholeFile(link),
+                     QStringLiteral("Cannot open file \"%1\". Not a regular file").arg(link));
+}
+
+// A 3 GB sparse file behind a small bitmap's headers: only what the headers need is read.
+TEST(ReadTarget, hugeFileIsReadNoFurtherThanItsPictureNeeds)
+{
+    const QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("bitmap1.bmp"));
+    ASSERT_TRUE(writeTrueColourBitmap(path, 10, 10));
+    ASSERT_EQ(::truncate(encoded(path).constData(), off_t(3) << 30), 0);
+    const int code = inChild([&] {
+        rusage before{};
+        ::getrusage(RUSAGE_SELF, &before);
+        const QImage picture = readBitmap(path);
+        rusage after{};
+        ::getrusage(RUSAGE_SELF, &after);
+        const long grownMiB = (after.ru_maxrss - before.ru_maxrss) / 1024;
+        return picture.size() == QSize(10, 10) && grownMiB < 64 ? 0 : 1;
+    });
+    EXPECT_EQ(code, 0);
+}
+
+// Question pictures have names the program makes up, so a link planted under such a name
+// must not carry a write out of the test's folder.
+TEST(PictureTarget, linkUnderAPictureNameIsInTheWayAndLeftAlone)
+{
+    const QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("test"));
+    const QString elsewhere = dir.filePath(QStringLiteral("elsewhere"));
+    ASSERT_TRUE(QDir().mkpath(folder) && QDir().mkpath(elsewhere));
+    const QString testPath = folder + QStringLiteral("/t.tsf");
+    const QString outside = elsewhere + QStringLiteral("/existing.bmp");
+    ASSERT_TRUE(writeBytes(outside, "outside"));
+    ASSERT_TRUE(QFile::link(QStringLiteral("../elsewhere/created.bmp"), PicturePath(testPath, 1)));
+    ASSERT_TRUE(QFile::link(QStringLiteral("../elsewhere/existing.bmp"), PicturePath(testPath, 2)));
+
+    ImportResult imported;
+    for (int n = 0; n < 3; ++n) {
+        ImportedQuestion question;
+        question.picture = QImage(4, 4, QImage::Format_RGB32);
+        question.picture.fill(Qt::red);
+        imported.questions.push_back(question);
+    }
+    EXPECT_EQ(replacedPictures(imported, testPath),
+              QStringList({PicturePath(testPath, 1), PicturePath(testPath, 2)}));
+
+    for (qint64 n : {1, 2}) {
+        const QString link = PicturePath(testPath, n);
+        const QString before = entryOf(link);
+        EXPECT_APP_ERROR(storeQuestionPicture(testPath, n, imported.questions[0].picture),
+                         QStringLiteral("Cannot create file \"%1\". Is a symbolic link").arg(link));
+        EXPECT_EQ(entryOf(link), before);
+    }
+    EXPECT_FALSE(QFile::exists(elsewhere + QStringLiteral("/created.bmp")));
+    EXPECT_EQ(readBytes(outside), "outside");
+}

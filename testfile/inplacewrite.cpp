@@ -1,5 +1,7 @@
 #include "testfile/inplacewrite.h"
 
+#include "testfile/descriptor.h"
+
 #include <QFile>
 #include <QFileInfo>
 
@@ -11,24 +13,6 @@
 #include <vector>
 
 namespace {
-
-class Descriptor
-{
-public:
-    explicit Descriptor(int fd) : m_fd(fd) {}
-    ~Descriptor()
-    {
-        if (m_fd >= 0)
-            ::close(m_fd);
-    }
-    Descriptor(const Descriptor &) = delete;
-    Descriptor &operator=(const Descriptor &) = delete;
-
-    int fd() const { return m_fd; }
-
-private:
-    int m_fd;
-};
 
 WriteResult failure(int errorNumber)
 {

@@ -1,6 +1,7 @@
 #include "testfile/wholefile.h"
 
 #include "model/apperror.h"
+#include "testfile/descriptor.h"
 
 #include <QFile>
 
@@ -27,33 +28,13 @@ namespace {
         .withCause(QStringLiteral("Это не обычный файл, а устройство или канал"));
 }
 
-class ReadDescriptor
-{
-public:
-    explicit ReadDescriptor(const QString &path)
-        // Without O_NONBLOCK, opening a pipe waits until some other program opens it to write.
-        : m_fd(::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC))
-    {
-    }
-    ~ReadDescriptor()
-    {
-        if (m_fd >= 0)
-            ::close(m_fd);
-    }
-    ReadDescriptor(const ReadDescriptor &) = delete;
-    ReadDescriptor &operator=(const ReadDescriptor &) = delete;
-
-    int fd() const { return m_fd; }
-
-private:
-    int m_fd;
-};
-
 } // namespace
 
 QByteArray readFileStart(const QString &path, qint64 atMost)
 {
-    const ReadDescriptor file(path);
+    // Without O_NONBLOCK, opening a pipe waits until some other program opens it to write.
+    const Descriptor file(
+        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     if (file.fd() < 0)
         cannotOpen(path, errno);
     struct stat info

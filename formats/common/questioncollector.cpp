@@ -18,11 +18,18 @@ QString answerText(const QString &answer)
     return text.trimmed();
 }
 
+// Every line feed ends up in a CR LF pair; built in one pass, since replacing in place moves the
+// rest of the text at each line and a text of millions of lines took minutes.
 QString questionText(const QString &text)
 {
-    QString result = text.trimmed();
-    result.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    result.replace(QLatin1String("\n"), QLatin1String("\r\n"));
+    const QString trimmed = text.trimmed();
+    QString result;
+    result.reserve(trimmed.size() + trimmed.count(u'\n'));
+    for (qsizetype i = 0; i < trimmed.size(); ++i) {
+        if (trimmed[i] == u'\n' && (i == 0 || trimmed[i - 1] != u'\r'))
+            result += u'\r';
+        result += trimmed[i];
+    }
     return result;
 }
 

@@ -3,17 +3,17 @@
 #include "check/headerrules.h"
 #include "check/questionrules.h"
 
-#include <QHashFunctions>
+#include <QCryptographicHash>
 
 #include <algorithm>
-#include <array>
 #include <numeric>
 
 namespace {
 
 // What makes two questions the same: the text and the answers in use, compared as answers are.
-// Kept as 128 bits of hash rather than the texts themselves, so a test of long texts is not held
-// twice over.
+// Kept as a cryptographic hash rather than the texts themselves, so a test of long texts is not
+// held twice over. Qt's own string hash is no such thing: it gave "Вопрос 1" and "Вопрос 11" the
+// same two 64-bit values under two seeds.
 QByteArray fingerprintOf(const TQuestion &q, TestChecker::LastText &last)
 {
     // Questions read from one line of a file share its text; it is folded once for all of them.
@@ -25,9 +25,9 @@ QByteArray fingerprintOf(const TQuestion &q, TestChecker::LastText &last)
         print += QChar(0); // cannot be typed, so texts cannot run into each other
         print += comparableText(q.Answers[std::size_t(k - 1)]);
     }
-    const std::array<quint64, 2> halves{quint64(qHash(print, 0x51ed2705u)),
-                                        quint64(qHash(print, 0x9e3779b9u))};
-    return QByteArray(reinterpret_cast<const char *>(halves.data()), sizeof halves);
+    const QByteArrayView bytes(reinterpret_cast<const char *>(print.constData()),
+                               print.size() * qsizetype(sizeof(QChar)));
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Blake2b_256);
 }
 
 } // namespace

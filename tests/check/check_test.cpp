@@ -102,6 +102,21 @@ INSTANTIATE_TEST_SUITE_P(
                  record.question(7).Answers[1] = QStringLiteral("Другой");
              },
              {}},
+        Case{"textsThatDifferOnlyAtTheEndAreNotTheSame",
+             [](TTest &record) {
+                 const QString texts[][2] = {
+                     {QStringLiteral("Вопрос 1"), QStringLiteral("Вопрос 11")},
+                     {QStringLiteral("abcdefgh"), QStringLiteral("abcdefghh")}};
+                 for (int pair = 0; pair < 2; ++pair) {
+                     for (int side = 0; side < 2; ++side) {
+                         TQuestion &q = record.question(1 + pair * 2 + side);
+                         q.QText = texts[pair][side];
+                         q.Answers[0] = QStringLiteral("да");
+                         q.Answers[1] = QStringLiteral("нет");
+                     }
+                 }
+             },
+             {}},
         Case{"noTime",
              [](TTest &record) { record.question(6).Time = 0; },
              {{Rule::NoTime, 6, 0, "на ответ дано 0 секунд"}}},

@@ -1,0 +1,63 @@
+#include "app/takecommandline.h"
+#include "attempt/attemptfile.h"
+#include "model/apperror.h"
+#include "model/fullstop.h"
+#include "take/takesetup.h"
+#include "ui/common/look.h"
+#include "ui/common/russian.h"
+
+#include <QApplication>
+#include <QIcon>
+
+#include <cstdio>
+
+namespace {
+
+int printAndExit(const TakeCommandLine &commandLine)
+{
+    std::fputs(commandLine.printed.toLocal8Bit().constData(),
+               commandLine.exitCode == 0 ? stdout : stderr);
+    return commandLine.exitCode;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QStringList raw;
+    for (int i = 1; i < argc; ++i)
+        raw.append(QString::fromLocal8Bit(argv[i]));
+    if (const TakeCommandLine early = readTakeCommandLine(raw);
+        early.action == TakeCommandLine::Action::PrintAndExit && early.exitCode == 0)
+        return printAndExit(early);
+
+    QApplication app(argc, argv);
+    TakeCommandLine commandLine = readTakeCommandLine(QApplication::arguments().mid(1));
+    if (commandLine.action == TakeCommandLine::Action::PrintAndExit)
+        return printAndExit(commandLine);
+    QApplication::setApplicationVersion(QStringLiteral(QUORVEX_VERSION));
+    QApplication::setApplicationDisplayName(QStringLiteral("Прохождение теста Quorvex"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("quorvex-take"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/quorvex.png")));
+    Russian::applyToApplication(app);
+    Look::applyToApplication(app);
+
+    QtTakePrompts prompts(nullptr);
+    TakeOptions &options = commandLine.options;
+    try {
+        TakenTest taken = readTakenTest(commandLine.testFile);
+        if (options.resultsFolder.isEmpty())
+            options.resultsFolder = defaultResultsFolder(commandLine.testFile);
+        if (!options.preview)
+            prepareResultsFolder(options.resultsFolder);
+        SystemClock clock;
+        TakeWindow window(std::move(taken), options, clock, *QRandomGenerator::system(), prompts);
+        window.showAsAsked();
+        return app.exec();
+    } catch (const AppError &error) {
+        // Nothing has been written: a test that cannot be read or a folder that cannot take
+        // results stops the program before the first question.
+        prompts.showError(withFullStop(error.message()), error.cause());
+        return 1;
+    }
+}

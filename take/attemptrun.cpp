@@ -1,0 +1,108 @@
+#include "take/attemptrun.h"
+
+#include "attempt/attemptfile.h"
+#include "attempt/scoring.h"
+#include "take/attemptorder.h"
+
+#include <algorithm>
+
+namespace {
+
+std::vector<qint32> notAnswered(const Attempt &attempt, qint32 questionCount)
+{
+    std::vector<qint32> remaining;
+    for (qint32 n = 1; n <= questionCount; ++n) {
+        if (std::none_of(attempt.questions.begin(), attempt.questions.end(),
+                         [n](const AnsweredQuestion &q) { return q.index == n; }))
+            remaining.push_back(n);
+    }
+    return remaining;
+}
+
+} // namespace
+
+AttemptRun::AttemptRun(const TakenTest &taken, AttemptSource source, const AttemptStudent &student,
+                       TakeClock &clock, QRandomGenerator &random, const QString &path)
+    : m_taken(taken), m_clock(clock), m_random(random), m_path(path)
+{
+    m_attempt.source = source;
+    m_attempt.test = {taken.test.TestName, taken.fileName, taken.sha256, taken.test.QCount};
+    m_attempt.student = student;
+    m_attempt.started = clock.now();
+    scoreAttempt(m_attempt, m_taken.test);
+    m_order = questionOrder(m_taken.test, notAnswered(m_attempt, total()), m_random);
+    showNext();
+    write();
+}
+
+AttemptRun::AttemptRun(const TakenTest &taken, Attempt resumed, TakeClock &clock,
+                       QRandomGenerator &random, const QString &path)
+    : m_taken(taken), m_clock(clock), m_random(random), m_path(path), m_attempt(std::move(resumed))
+{
+    scoreAttempt(m_attempt, m_taken.test);
+    m_order = questionOrder(m_taken.test, notAnswered(m_attempt, total()), m_random);
+    if (m_order.empty())
+        end(AttemptState::Finished);
+    else
+        showNext();
+}
+
+const TQuestion &AttemptRun::question() const
+{
+    return m_taken.test.Questions.at(std::size_t(questionNumber()) - 1);
+}
+
+std::optional<qint64> AttemptRun::msLeft() const
+{
+    if (question().Time <= 0)
+        return std::nullopt;
+    return std::max<qint64>(0,
+                            qint64(question().Time) * 1000 - (m_clock.elapsedMs() - m_shownAtMs));
+}
+
+void AttemptRun::answer(std::vector<qint32> chosen)
+{
+    std::sort(chosen.begin(), chosen.end());
+    qint64 seconds = (m_clock.elapsedMs() - m_shownAtMs + 500) / 1000;
+    if (question().Time > 0)
+        seconds = std::min<qint64>(seconds, question().Time);
+    m_attempt.questions.push_back(
+        {questionNumber(), position(), m_answerOrder, std::move(chosen), false, qint32(seconds)});
+    scoreAttempt(m_attempt, m_taken.test);
+    ++m_next;
+    if (m_next == m_order.size())
+        end(AttemptState::Finished);
+    else
+        showNext();
+    write();
+}
+
+void AttemptRun::interrupt()
+{
+    end(AttemptState::Interrupted);
+    write();
+}
+
+void AttemptRun::keepAt(const QString &path)
+{
+    m_path = path;
+    write();
+}
+
+void AttemptRun::showNext()
+{
+    m_answerOrder = shuffledAnswers(question(), m_random);
+    m_shownAtMs = m_clock.elapsedMs();
+}
+
+void AttemptRun::end(AttemptState state)
+{
+    m_attempt.state = state;
+    m_attempt.finished = m_clock.now();
+}
+
+void AttemptRun::write() const
+{
+    if (!m_path.isEmpty())
+        writeAttemptFile(m_path, m_attempt, m_taken.test.TestPass);
+}

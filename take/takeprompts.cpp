@@ -8,12 +8,16 @@
 
 namespace {
 
-bool askYesNo(QWidget *parent, const QString &text, const QString &yes, const QString &no)
+enum class Default { Yes, No };
+
+bool askYesNo(QWidget *parent, const QString &text, const QString &yes, const QString &no,
+              Default byDefault)
 {
     QMessageBox box(QMessageBox::Question, QGuiApplication::applicationDisplayName(), text,
                     QMessageBox::NoButton, parent);
     QPushButton *yesButton = box.addButton(yes, QMessageBox::AcceptRole);
-    box.setDefaultButton(box.addButton(no, QMessageBox::RejectRole));
+    QPushButton *noButton = box.addButton(no, QMessageBox::RejectRole);
+    box.setDefaultButton(byDefault == Default::Yes ? yesButton : noButton);
     box.exec();
     return box.clickedButton() == yesButton;
 }
@@ -33,7 +37,7 @@ bool QtTakePrompts::confirmLeave()
     return askYesNo(m_parent,
                     QStringLiteral("Прервать тест? Вопросы без ответа будут засчитаны как "
                                    "неверные."),
-                    QStringLiteral("Прервать"), QStringLiteral("Продолжить тест"));
+                    QStringLiteral("Прервать"), QStringLiteral("Продолжить тест"), Default::No);
 }
 
 std::optional<QString> QtTakePrompts::askPassword()
@@ -51,11 +55,12 @@ bool QtTakePrompts::offerResume(qint32 answered, qint32 total)
                     QStringLiteral("Найдена незаконченная попытка: отвечено %1 из %2 вопросов.")
                         .arg(answered)
                         .arg(total),
-                    QStringLiteral("Продолжить"), QStringLiteral("Начать заново"));
+                    // Going on loses nothing; starting again is the choice to make on purpose.
+                    QStringLiteral("Продолжить"), QStringLiteral("Начать заново"), Default::Yes);
 }
 
 bool QtTakePrompts::offerKeepPreview()
 {
     return askYesNo(m_parent, QStringLiteral("Сохранить файл этой пробной попытки?"),
-                    QStringLiteral("Сохранить"), QStringLiteral("Не сохранять"));
+                    QStringLiteral("Сохранить"), QStringLiteral("Не сохранять"), Default::No);
 }

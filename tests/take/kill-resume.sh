@@ -1,0 +1,111 @@
+#!/usr/bin/env bash
+# Kills quorvex-take with SIGKILL in the middle of a test and starts it again for the same
+# student: the attempt file must be valid JSON at every moment, and the attempt must resume with
+# every answer given before the kill.
+# usage: kill-resume.sh PROGRAM    (run inside xvfb-run)
+set -euo pipefail
+program=$1
+export QT_QPA_PLATFORM=xcb
+work=$(mktemp -d)
+pid=
+trap '[ -n "$pid" ] && kill -KILL $pid 2>/dev/null; rm -rf "$work"' EXIT
+
+# Four questions of two answers, the first one correct, with no time limit, so a slow machine
+# never runs out of time.
+{
+    printf '[test]\r\nname=Kill\r\ndisc=\r\npass=\r\ndesc=\r\nbyor=1\r\nqcnt=4\r\n'
+    printf 'max2=1\r\nmax3=2\r\nmax4=3\r\nres2=two\r\nres3=three\r\nres4=four\r\nres5=five\r\n'
+    for n in 1 2 3 4; do
+        printf '[q%s]\r\nindex_=%s\r\nacount=2\r\narigth=1;\r\ntime__=0\r\nimage_=0\r\n' $n $n
+        printf 'qtext_=Question %s\r\nans1=right\r\nans2=wrong\r\n' $n
+    done
+} >"$work/kill.tsf"
+results=$work/results
+
+for _ in $(seq 100); do
+    xdpyinfo >/dev/null 2>&1 && break
+    sleep 0.1
+done
+
+window_of() { # pid: the visible window of that process titled "Kill"
+    for _ in $(seq 100); do
+        if id=$(xdotool search --onlyvisible --pid "$1" --name '^Kill$' 2>/dev/null | head -n 1) &&
+            [ -n "$id" ]; then
+            echo "$id"
+            return 0
+        fi
+        sleep 0.1
+    done
+    echo "no test window appeared" >&2
+    return 1
+}
+
+# answered COUNT: waits until the attempt file holds COUNT answers; fails on a file that is not
+# valid JSON at any moment it is looked at.
+answered() {
+    python3 - "$results" "$1" <<'PY'
+import glob, json, sys, time
+folder, wanted = sys.argv[1], int(sys.argv[2])
+for _ in range(100):
+    files = glob.glob(folder + "/*.json")
+    if len(files) == 1:
+        with open(files[0], encoding="utf-8") as f:
+            attempt = json.load(f)  # raises on a torn file
+        if len(attempt["questions"]) == wanted:
+            sys.exit(0)
+    time.sleep(0.1)
+sys.exit("the attempt did not reach %d answers" % wanted)
+PY
+}
+
+start_student() { # window: types the name and class and starts
+    xdotool windowfocus --sync "$1" 2>/dev/null || xdotool windowfocus "$1"
+    xdotool type --delay 20 Ivanov
+    xdotool key Tab Tab
+    xdotool type --delay 20 9B
+    xdotool key Return
+}
+
+answer() { # key count: presses the answer key and Enter, then waits for the file
+    xdotool key "$1" Return
+    answered "$2"
+}
+
+"$program" --results "$results" "$work/kill.tsf" &
+pid=$!
+start_student "$(window_of $pid)"
+answered 0
+answer 1 1
+answer 2 2
+kill -KILL $pid
+wait $pid 2>/dev/null || true
+pid=
+answered 2
+cp "$results"/*.json "$work/before-kill.json"
+
+"$program" --results "$results" "$work/kill.tsf" &
+pid=$!
+start_student "$(window_of $pid)"
+sleep 1
+xdotool key Return # "Продолжить", the default of the question that offers it
+answer 1 3
+answer 1 4
+
+python3 - "$work/before-kill.json" "$results" <<'PY'
+import glob, json, sys
+before = json.load(open(sys.argv[1], encoding="utf-8"))
+files = glob.glob(sys.argv[2] + "/*.json")
+assert len(files) == 1, files
+after = json.load(open(files[0], encoding="utf-8"))
+assert after["state"] == "finished", after["state"]
+assert after["started"] == before["started"]
+assert after["questions"][:2] == before["questions"], "answers before the kill were lost"
+assert [q["shownAs"] for q in after["questions"]] == [1, 2, 3, 4]
+# The answers are shuffled, so the key pressed may mark either; answer 1 is the right one.
+assert all(len(q["chosen"]) == 1 for q in after["questions"])
+assert all(q["right"] == (q["chosen"] == [1]) for q in after["questions"])
+correct = sum(q["right"] for q in after["questions"])
+grade = 2 if correct <= 1 else 3 if correct <= 2 else 4 if correct <= 3 else 5
+assert after["correctCount"] == correct and after["grade"] == grade
+assert after["gradeName"] == ["two", "three", "four", "five"][grade - 2]
+PY

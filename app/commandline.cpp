@@ -1,5 +1,7 @@
 #include "app/commandline.h"
 
+#include "app/programoptions.h"
+
 namespace {
 
 const QString Program = QStringLiteral("quorvex");
@@ -12,7 +14,7 @@ CommandLine printed(QString text, int exitCode)
 // As quorvex-tsf reports a wrong command line: the program's name, the fault, where help is.
 CommandLine wrong(const QString &fault)
 {
-    return printed(QStringLiteral("%1: %2; справка: %1 --help\n").arg(Program, fault), 2);
+    return printed(wrongUsage(Program, fault), 2);
 }
 
 QString usage()
@@ -37,17 +39,19 @@ CommandLine readCommandLine(const QStringList &arguments)
     QStringList files;
     bool optionsEnded = false;
     for (const QString &argument : arguments) {
-        if (optionsEnded || !argument.startsWith(u'-') || argument == u"-") {
+        switch (argumentKind(argument, optionsEnded)) {
+        case ArgumentKind::File:
             files.append(argument);
-        } else if (argument == u"--") {
+            break;
+        case ArgumentKind::EndOfOptions:
             optionsEnded = true;
-        } else if (argument == u"-h" || argument == u"--help") {
+            break;
+        case ArgumentKind::Help:
             return printed(usage(), 0);
-        } else if (argument == u"-v" || argument == u"--version") {
-            return printed(QStringLiteral("%1 %2\n").arg(Program, QStringLiteral(QUORVEX_VERSION)),
-                           0);
-        } else {
-            return wrong(QStringLiteral("неизвестный параметр «%1»").arg(argument));
+        case ArgumentKind::Version:
+            return printed(versionText(Program), 0);
+        case ArgumentKind::Option:
+            return wrong(unknownOption(argument));
         }
     }
     if (files.size() > 1)

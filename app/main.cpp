@@ -1,4 +1,5 @@
 #include "app/commandline.h"
+#include "app/programoptions.h"
 #include "model/test.h"
 #include "ui/Props/tfrmprops.h"
 #include "ui/Question/tfrmquestion.h"
@@ -9,34 +10,18 @@
 #include <QApplication>
 #include <QIcon>
 
-#include <cstdio>
-
-namespace {
-
-int printAndExit(const CommandLine &commandLine)
-{
-    std::fputs(commandLine.printed.toLocal8Bit().constData(),
-               commandLine.exitCode == 0 ? stdout : stderr);
-    return commandLine.exitCode;
-}
-
-} // namespace
-
 int main(int argc, char *argv[])
 {
     // --help and --version answer before the application needs a display; the rest is read
     // once Qt has taken its own options (-platform, -style) out of the list.
-    QStringList raw;
-    for (int i = 1; i < argc; ++i)
-        raw.append(QString::fromLocal8Bit(argv[i]));
-    if (const CommandLine early = readCommandLine(raw);
+    if (const CommandLine early = readCommandLine(systemArguments(argc, argv));
         early.action == CommandLine::Action::PrintAndExit && early.exitCode == 0)
-        return printAndExit(early);
+        return printAndExit(early.printed, early.exitCode);
 
     QApplication app(argc, argv);
     const CommandLine commandLine = readCommandLine(QApplication::arguments().mid(1));
     if (commandLine.action == CommandLine::Action::PrintAndExit)
-        return printAndExit(commandLine);
+        return printAndExit(commandLine.printed, commandLine.exitCode);
     // Settings live in ~/.config/quorvex/quorvex.conf.
     QCoreApplication::setOrganizationName(QStringLiteral("quorvex"));
     QApplication::setApplicationVersion(QStringLiteral(QUORVEX_VERSION));

@@ -1,5 +1,7 @@
 #include "app/takecommandline.h"
 
+#include "app/programoptions.h"
+
 namespace {
 
 const QString Program = QStringLiteral("quorvex-take");
@@ -15,7 +17,7 @@ TakeCommandLine printed(QString text, int exitCode)
 
 TakeCommandLine wrong(const QString &fault)
 {
-    return printed(QStringLiteral("%1: %2; справка: %1 --help\n").arg(Program, fault), 2);
+    return printed(wrongUsage(Program, fault), 2);
 }
 
 QString usage()
@@ -47,15 +49,15 @@ TakeCommandLine readTakeCommandLine(const QStringList &arguments)
     bool optionsEnded = false;
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         const QString &argument = arguments[i];
-        if (optionsEnded || !argument.startsWith(u'-') || argument == u"-") {
+        const ArgumentKind kind = argumentKind(argument, optionsEnded);
+        if (kind == ArgumentKind::File) {
             files.append(argument);
-        } else if (argument == u"--") {
+        } else if (kind == ArgumentKind::EndOfOptions) {
             optionsEnded = true;
-        } else if (argument == u"-h" || argument == u"--help") {
+        } else if (kind == ArgumentKind::Help) {
             return printed(usage(), 0);
-        } else if (argument == u"-v" || argument == u"--version") {
-            return printed(QStringLiteral("%1 %2\n").arg(Program, QStringLiteral(QUORVEX_VERSION)),
-                           0);
+        } else if (kind == ArgumentKind::Version) {
+            return printed(versionText(Program), 0);
         } else if (argument == u"--results") {
             if (++i == arguments.size() || arguments[i].isEmpty())
                 return wrong(QStringLiteral("после --results нужна папка"));
@@ -67,7 +69,7 @@ TakeCommandLine readTakeCommandLine(const QStringList &arguments)
         } else if (argument == u"--preview") {
             line.options.preview = true;
         } else {
-            return wrong(QStringLiteral("неизвестный параметр «%1»").arg(argument));
+            return wrong(unknownOption(argument));
         }
     }
     if (files.size() != 1)

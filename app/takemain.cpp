@@ -1,3 +1,4 @@
+#include "app/programoptions.h"
 #include "app/takecommandline.h"
 #include "attempt/attemptfile.h"
 #include "model/apperror.h"
@@ -9,32 +10,16 @@
 #include <QApplication>
 #include <QIcon>
 
-#include <cstdio>
-
-namespace {
-
-int printAndExit(const TakeCommandLine &commandLine)
-{
-    std::fputs(commandLine.printed.toLocal8Bit().constData(),
-               commandLine.exitCode == 0 ? stdout : stderr);
-    return commandLine.exitCode;
-}
-
-} // namespace
-
 int main(int argc, char *argv[])
 {
-    QStringList raw;
-    for (int i = 1; i < argc; ++i)
-        raw.append(QString::fromLocal8Bit(argv[i]));
-    if (const TakeCommandLine early = readTakeCommandLine(raw);
+    if (const TakeCommandLine early = readTakeCommandLine(systemArguments(argc, argv));
         early.action == TakeCommandLine::Action::PrintAndExit && early.exitCode == 0)
-        return printAndExit(early);
+        return printAndExit(early.printed, early.exitCode);
 
     QApplication app(argc, argv);
     TakeCommandLine commandLine = readTakeCommandLine(QApplication::arguments().mid(1));
     if (commandLine.action == TakeCommandLine::Action::PrintAndExit)
-        return printAndExit(commandLine);
+        return printAndExit(commandLine.printed, commandLine.exitCode);
     QApplication::setApplicationVersion(QStringLiteral(QUORVEX_VERSION));
     QApplication::setApplicationDisplayName(QStringLiteral("Прохождение теста Quorvex"));
     QGuiApplication::setDesktopFileName(QStringLiteral("quorvex-take"));

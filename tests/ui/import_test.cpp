@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QBuffer>
+#include <QHeaderView>
 #include <QListWidget>
 #include <QSpinBox>
 #include <QTableWidget>
@@ -156,6 +157,13 @@ private slots:
         preview.secondsBox()->setValue(90);
         QCOMPARE(preview.defaultSeconds(), 90);
         QVERIFY(preview.acceptButton()->isEnabled());
+
+        // The answers get as much room as the question, the number only what it needs.
+        preview.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&preview));
+        const QHeaderView *header = preview.questionTable()->horizontalHeader();
+        QCOMPARE(header->sectionSize(2), header->sectionSize(1));
+        QVERIFY(header->sectionSize(0) < header->sectionSize(2) / 4);
     }
 
     void previewOfNothingTakenCannotBeAccepted()

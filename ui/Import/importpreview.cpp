@@ -127,7 +127,12 @@ void ImportPreview::fillQuestions(const ImportResult &result)
         for (int column = 0; column < int(cells.size()); ++column)
             tblQuestions->setItem(int(i), column, new QTableWidgetItem(cells[column]));
     }
-    tblQuestions->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+    // The numbers take what they need; the question and its answers share the rest.
+    QHeaderView *header = tblQuestions->horizontalHeader();
+    for (const int column : {0, 3})
+        header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+    for (const int column : {1, 2})
+        header->setSectionResizeMode(column, QHeaderView::Stretch);
 }
 
 qint32 ImportPreview::defaultSeconds() const

@@ -6,13 +6,19 @@
 #include "ui/Question/tfrmquestion.h"
 #include "ui/common/intspinedit.h"
 #include "ui/common/look.h"
+#include "ui/common/prompts.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QDialogButtonBox>
 #include <QDir>
+#include <QFileDialog>
 #include <QGroupBox>
 #include <QImage>
 #include <QLineEdit>
+#include <QPageSetupDialog>
+#include <QPrinter>
+#include <QRadioButton>
 #include <QStyleOptionButton>
 #include <QStyleOptionSpinBox>
 #include <QtMath>
@@ -115,6 +121,15 @@ QRect checkIndicator(const QCheckBox &box)
     option.initFrom(&box);
     option.text = box.text();
     return inWindow(box, box.style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, &box));
+}
+
+QRect radioIndicator(const QRadioButton &button)
+{
+    QStyleOptionButton option;
+    option.initFrom(&button);
+    option.text = button.text();
+    return inWindow(
+        button, button.style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, &button));
 }
 
 QRect spinArrows(const QAbstractSpinBox &box)
@@ -227,6 +242,41 @@ private slots:
                 {"button caption", textArea(*control<QWidget>(window, "sbNext")), false},
                 {"button edge", whole(*control<QWidget>(window, "sbNext")), true},
             });
+        QVERIFY2(report.isEmpty(), qPrintable(report));
+    }
+
+    // Qt's own dialogs take the program's look too: the file dialog and the page set-up.
+    void qtDialogsAreLegible_data() { schemes(); }
+    void qtDialogsAreLegible()
+    {
+        const QString shot = inScheme("dialogs");
+        const auto files = makeTestFileDialog(nullptr, QDir::tempPath());
+        const auto *name = files->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        const auto *view = files->findChild<QWidget *>(QStringLiteral("treeView"));
+        // "Сохранить" stays disabled until a name is typed; a disabled caption needs no contrast.
+        const QList<QAbstractButton *> buttons = files->findChild<QDialogButtonBox *>()->buttons();
+        QVERIFY(name && view && buttons.size() == 2);
+        QImage image = rendered(*files, shot + QStringLiteral("-file"));
+        QString report = failures(image, {
+                                             {"file name edge", whole(*name), true},
+                                             {"file list edge", whole(*view), true},
+                                             {"button caption", textArea(*buttons[1]), false},
+                                             {"button edge", whole(*buttons[1]), true},
+                                         });
+        files->close();
+
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        QPageSetupDialog pageSetup(&printer);
+        const QList<QRadioButton *> radios = pageSetup.findChildren<QRadioButton *>();
+        QVERIFY(radios.size() >= 2);
+        image = rendered(pageSetup, shot + QStringLiteral("-page"));
+        for (const QRadioButton *radio : radios) {
+            if (radio->isVisible() && !radio->isChecked())
+                report +=
+                    failures(image, {{"unchecked radio button", radioIndicator(*radio), true}});
+        }
+        pageSetup.close();
         QVERIFY2(report.isEmpty(), qPrintable(report));
     }
 

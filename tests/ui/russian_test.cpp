@@ -7,11 +7,15 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTreeView>
 
 namespace {
 
@@ -61,6 +65,42 @@ private slots:
         QCOMPARE(labelText(*dialog, "lookInLabel"), QStringLiteral("Перейти к:"));
         QCOMPARE(dialog->nameFilters(), QStringList{QStringLiteral("Файлы тестов (*.tsf)")});
         QVERIFY(dialog->testOption(QFileDialog::DontConfirmOverwrite));
+        dialog->close();
+    }
+
+    // The dialog's columns come from the system locale, which follows LANG; the program's is
+    // Russian whatever that is.
+    void fileDialogColumnsSpeakRussian()
+    {
+        const QLocale russian(QLocale::Russian, QLocale::Russia);
+        const QDateTime modified(QDate(2026, 3, 9), QTime(14, 5));
+        QVERIFY(QLocale::system().toString(modified, QLocale::ShortFormat) !=
+                russian.toString(modified, QLocale::ShortFormat));
+        const QTemporaryDir dir;
+        QFile file(QDir(dir.path()).filePath(QStringLiteral("алгебра.tsf")));
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(QByteArray(1536, 'x')) == 1536 &&
+                file.flush());
+        QVERIFY(file.setFileTime(modified, QFileDevice::FileModificationTime));
+        file.close();
+
+        const auto dialog = makeTestFileDialog(nullptr, dir.path());
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+        auto *view = dialog->findChild<QTreeView *>(QStringLiteral("treeView"));
+        QVERIFY(view);
+        QTRY_COMPARE(view->model()->rowCount(view->rootIndex()), 1);
+        const auto shown = [view](int column) {
+            return view->model()->index(0, column, view->rootIndex()).data().toString();
+        };
+        QCOMPARE(shown(0), QStringLiteral("алгебра.tsf"));
+        QCOMPARE(shown(1), russian.formattedDataSize(1536));
+        QCOMPARE(shown(3), russian.toString(modified, QLocale::ShortFormat));
+        // At its first size every column shows its text whole.
+        for (int column = 0; column <= 3; ++column) {
+            QVERIFY2(view->header()->sectionSize(column) >
+                         view->fontMetrics().horizontalAdvance(shown(column)),
+                     qPrintable(shown(column)));
+        }
         dialog->close();
     }
 

@@ -1,5 +1,7 @@
 #include "ui/common/russian.h"
 
+#include "ui/common/qtfiledialogs.h"
+
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -11,6 +13,7 @@ bool applyToApplication(QCoreApplication &app)
 {
     const QLocale russian(QLocale::Russian, QLocale::Russia);
     QLocale::setDefault(russian);
+    fitQtFileDialogs(app);
     // Owned by the application, so it lives exactly as long as the texts it translates.
     auto *translator = new QTranslator(&app);
     if (!translator->load(russian, QStringLiteral("qtbase"), QStringLiteral("_"),

@@ -8,6 +8,7 @@
 #include "tests/support/recordingprompts.h"
 #include "tests/support/uifixtures.h"
 #include "ui/Print/papercommands.h"
+#include "ui/Print/printchoices.h"
 #include "ui/Print/printdialogs.h"
 #include "ui/Print/printoptionsdialog.h"
 #include "ui/Props/tfrmprops.h"
@@ -15,11 +16,13 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSettings>
 #include <QSpinBox>
 #include <QTemporaryDir>
 
@@ -67,6 +70,20 @@ PaperOptions variants(int count)
     PaperOptions options;
     options.variants = count;
     options.shuffleNumber = 77;
+    return options;
+}
+
+// Options that differ from the defaults in every choice.
+PaperOptions everyChoiceChanged()
+{
+    PaperOptions options;
+    options.variants = 4;
+    options.asWritten = true;
+    options.answerSheet = false;
+    options.sheetKind = SheetKind::Hand;
+    options.key = false;
+    options.paper = PaperSize::Letter;
+    options.largeFont = true;
     return options;
 }
 
@@ -118,6 +135,50 @@ private slots:
         QCOMPARE(options.shuffleNumber, quint64(18446744073709551615u));
         QVERIFY(!options.answerSheet);
         QVERIFY(options.key);
+    }
+
+    void optionsDialogOpensWithTheChoicesGivenAndReadsEveryControl()
+    {
+        PaperOptions chosen = everyChoiceChanged();
+        PrintOptionsDialog dialog(QStringLiteral("Печать"), 99, chosen);
+        chosen.shuffleNumber = 99;
+        QCOMPARE(dialog.options(), chosen);
+
+        control<QCheckBox>(dialog, "cbAsWritten")->setChecked(false);
+        control<QComboBox>(dialog, "cmbSheetKind")->setCurrentIndex(0);
+        control<QComboBox>(dialog, "cmbPaper")->setCurrentIndex(0);
+        QVERIFY(!control<QComboBox>(dialog, "cmbSheetKind")->isEnabled());
+        control<QCheckBox>(dialog, "cbLarge")->setChecked(false);
+        control<QCheckBox>(dialog, "cbAnswerSheet")->setChecked(true);
+        QVERIFY(control<QComboBox>(dialog, "cmbSheetKind")->isEnabled());
+        const PaperOptions read = dialog.options();
+        QVERIFY(!read.asWritten);
+        QCOMPARE(read.sheetKind, SheetKind::Machine);
+        QCOMPARE(read.paper, PaperSize::A4);
+        QVERIFY(!read.largeFont);
+        QVERIFY(read.answerSheet);
+    }
+
+    void shuffleNumberFieldShowsTheLargestNumberWhole()
+    {
+        PrintOptionsDialog dialog(QStringLiteral("Печать"), 18446744073709551615u);
+        dialog.show();
+        auto *field = control<QLineEdit>(dialog, "edShuffleNumber");
+        QVERIFY(field->width() >
+                field->fontMetrics().horizontalAdvance(QStringLiteral("18446744073709551615")));
+    }
+
+    void choicesAreRememberedButNotTheShuffleNumber()
+    {
+        QSettings settings(m_dir.filePath(QStringLiteral("choices.ini")), QSettings::IniFormat);
+        QCOMPARE(loadPrintChoices(settings), PaperOptions());
+        PaperOptions chosen = everyChoiceChanged();
+        chosen.shuffleNumber = 12345;
+        storePrintChoices(settings, chosen);
+        chosen.shuffleNumber = 0;
+        QCOMPARE(loadPrintChoices(settings), chosen);
+        settings.setValue(QStringLiteral("print/variants"), 99);
+        QCOMPARE(loadPrintChoices(settings).variants, MaxVariants);
     }
 
     void shuffleNumberAboveTheLargestCannotBeAccepted()

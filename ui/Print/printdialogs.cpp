@@ -1,17 +1,21 @@
 #include "ui/Print/printdialogs.h"
 
 #include "paper/paperpdf.h"
+#include "ui/Print/printchoices.h"
 #include "ui/Print/printoptionsdialog.h"
 
 #include <QFileDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QSettings>
 
 std::optional<PaperOptions> QtPrintDialogs::askOptions(const QString &title, quint64 shuffleNumber)
 {
-    PrintOptionsDialog dialog(title, shuffleNumber, m_parent);
+    QSettings settings;
+    PrintOptionsDialog dialog(title, shuffleNumber, loadPrintChoices(settings), m_parent);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
+    storePrintChoices(settings, dialog.options());
     return dialog.options();
 }
 

@@ -19,7 +19,7 @@ using App = Command::Application;
 
 const Command commands[] = {
     {"check", "[--strict] ФАЙЛ…", "найти ошибки и недочёты в тестах", App::Core, runCheck},
-    {"convert", "ВХОД ВЫХОД [--seconds N] [--replace-pictures]",
+    {"convert", "ВХОД ВЫХОД [--seconds N] [--replace-pictures] [--encoding ИМЯ]",
      "перенести вопросы между форматами: .tsf, GIFT, Moodle XML, Aiken", App::Gui, runConvert},
     {"dump", "ФАЙЛ", "вывести тест в виде JSON", App::Core, runDump},
     {"print",

@@ -1,5 +1,5 @@
-// convert IN OUT [--seconds N] [--replace-pictures]: questions from one format to another, the
-// formats told by the extensions, with the import's report on standard error.
+// convert IN OUT [--seconds N] [--replace-pictures] [--encoding NAME]: questions from one format
+// to another, the formats told by the extensions, with the import's report on standard error.
 #include "authoring/savetest.h"
 #include "authoring/wholetest.h"
 #include "cli/commandoutput.h"
@@ -45,7 +45,8 @@ void fillHeader(TTest &test, const QString &name)
     test.Res5 = QStringLiteral("Отлично");
 }
 
-Questions readQuestions(const QString &in, qint32 seconds, CommandOutput &out)
+Questions readQuestions(const QString &in, qint32 seconds, const QString &encoding,
+                        CommandOutput &out)
 {
     Questions read;
     if (isTestFile(in)) {
@@ -57,7 +58,7 @@ Questions readQuestions(const QString &in, qint32 seconds, CommandOutput &out)
         }
         return read;
     }
-    const ImportResult result = importQuestionFile(in);
+    const ImportResult result = importQuestionFile(in, encoding);
     for (const QString &line : importReport(result))
         out.complain(in, line);
     read.complete = result.problems.empty() && result.questionsLeftOver == 0;
@@ -109,6 +110,7 @@ struct Options
     QString out;
     qint32 seconds = DefaultImportSeconds;
     bool replacePictures = false;
+    QString encoding; // empty: the one the bytes show
 };
 
 std::optional<Options> parseOptions(const QStringList &args, CommandOutput &out)
@@ -118,6 +120,8 @@ std::optional<Options> parseOptions(const QStringList &args, CommandOutput &out)
     for (qsizetype i = 0; i < args.size(); ++i) {
         if (args[i] == QLatin1String("--replace-pictures")) {
             options.replacePictures = true;
+        } else if (args[i] == QLatin1String("--encoding") && i + 1 < args.size()) {
+            options.encoding = args[++i];
         } else if (args[i] == QLatin1String("--seconds") && i + 1 < args.size()) {
             const auto seconds = tryParseInteger(args[++i]);
             if (!seconds || *seconds < 1 || *seconds > MaxTime) {
@@ -155,7 +159,7 @@ int runConvert(const QStringList &args, CommandOutput &out)
     const int code = runOnFile(
         out, options->in,
         [&] {
-            Questions read = readQuestions(options->in, options->seconds, out);
+            Questions read = readQuestions(options->in, options->seconds, options->encoding, out);
             if (read.test.Questions.empty())
                 throw AppError(
                     QStringLiteral("В файле нет ни одного вопроса, который можно взять"));

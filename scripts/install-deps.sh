@@ -12,6 +12,7 @@ packages=(
   fonts-liberation fonts-dejavu-core qt6-translations-l10n
   xvfb xauth x11-utils
   libopencv-core-dev libopencv-imgproc-dev libopencv-imgcodecs-dev libzxing-dev libpoppler-qt6-dev
+  libuchardet-dev
 )
 if [ "${1:-}" = "--test" ]; then
   # libfile-mimeinfo-perl: outside a desktop session xdg-mime asks shared-mime-info through it;

@@ -30,20 +30,24 @@ ImportResult readText(QuestionFormat format, const QString &text)
 
 } // namespace
 
-ImportResult importQuestionBytes(QByteArrayView bytes, const QString &fileName)
+ImportResult importQuestionBytes(QByteArrayView bytes, const QString &fileName,
+                                 const QString &encoding)
 {
-    ForeignText decoded = decodeForeignText(bytes);
+    const ForeignText decoded =
+        encoding.isEmpty() ? decodeForeignText(bytes) : decodeForeignText(bytes, encoding);
     const QuestionFormat format = detectQuestionFormat(fileName, decoded.text);
     ImportResult result = format == QuestionFormat::MoodleXml ? readMoodleXml(bytes, fileName)
                                                               : readText(format, decoded.text);
-    if (result.encoding.isEmpty())
+    if (result.encoding.isEmpty()) {
         result.encoding = decoded.encoding;
+        result.encodingConfident = decoded.confident;
+    }
     result.format = formatName(format);
-    noteUnencodableCharacters(result);
+    fitToTestFile(result);
     return result;
 }
 
-ImportResult importQuestionFile(const QString &path)
+ImportResult importQuestionFile(const QString &path, const QString &encoding)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -59,5 +63,5 @@ ImportResult importQuestionFile(const QString &path)
     const QByteArray bytes = file.read(MaxImportFileSize + 1);
     if (bytes.size() > MaxImportFileSize || file.error() != QFileDevice::NoError)
         throw AppError(Messages::cannotOpenFile(path, file.errorString()));
-    return importQuestionBytes(bytes, QFileInfo(path).fileName());
+    return importQuestionBytes(bytes, QFileInfo(path).fileName(), encoding);
 }

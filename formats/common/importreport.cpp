@@ -1,10 +1,16 @@
 #include "formats/common/importreport.h"
 
+#include "formats/common/foreigntext.h"
 #include "model/test.h"
 
 QStringList importReport(const ImportResult &result)
 {
     QStringList lines;
+    if (!result.encodingConfident) {
+        lines.append(QStringLiteral("Кодировка угадана неуверенно: файл прочитан как %1; если "
+                                    "текст искажён, выберите другую (%2).")
+                         .arg(result.encoding, foreignEncodings().join(QLatin1String(", "))));
+    }
     for (const ImportProblem &problem : result.problems) {
         lines.append(QStringLiteral("Строка %1: вопрос не взят — %2.")
                          .arg(problem.line)

@@ -2,24 +2,126 @@
 
 #include "testfile/unencodable.h"
 
+#include <algorithm>
+#include <array>
+
 namespace {
 
-void check(ImportResult &result, const QString &text, const QString &where)
+struct Lookalike
 {
-    if (!fitsTestFile(text))
-        result.notes.append(unencodableMessage(text, where));
+    char16_t character;
+    QChar replacement;
+    const char16_t *name;
+};
+
+// A no-break space (U+00A0) needs no entry: Windows-1251 holds it.
+constexpr std::array<Lookalike, 5> Lookalikes{{
+    {u'\u2010', u'-', u"дефис"},
+    {u'\u2011', u'-', u"неразрывный дефис"},
+    {u'\u2212', u'-', u"знак минуса"},
+    {u'\u2009', u' ', u"тонкий пробел"},
+    {u'\u202F', u' ', u"узкий неразрывный пробел"},
+}};
+
+QString codePoint(uint code)
+{
+    return QStringLiteral("U+") + QString::number(code, 16).toUpper().rightJustified(4, u'0');
+}
+
+class LookalikeMap
+{
+public:
+    void apply(QString &text)
+    {
+        if (fitsTestFile(text))
+            return;
+        for (std::size_t i = 0; i < Lookalikes.size(); ++i) {
+            const qsizetype found = text.count(QChar(Lookalikes[i].character));
+            if (found == 0)
+                continue;
+            m_counts[i] += found;
+            text.replace(QChar(Lookalikes[i].character), Lookalikes[i].replacement);
+        }
+    }
+
+    void addNotes(QStringList &notes) const
+    {
+        for (std::size_t i = 0; i < Lookalikes.size(); ++i) {
+            if (m_counts[i] == 0)
+                continue;
+            notes.append(QStringLiteral("%1 (%2) заменён на «%3», его нет в кодировке файла "
+                                        "теста (мест: %4)")
+                             .arg(QString::fromUtf16(Lookalikes[i].name))
+                             .arg(codePoint(Lookalikes[i].character))
+                             .arg(Lookalikes[i].replacement)
+                             .arg(m_counts[i]));
+            notes.last().replace(0, 1, notes.last().front().toUpper());
+        }
+    }
+
+private:
+    std::array<qsizetype, Lookalikes.size()> m_counts{};
+};
+
+// The first character of text that Windows-1251 cannot hold, a surrogate pair kept whole.
+QString firstUnencodable(const QString &text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const qsizetype length = text[i].isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+        const QString character = text.sliced(i, length);
+        if (!fitsTestFile(character))
+            return character;
+        i += length - 1;
+    }
+    return {};
+}
+
+// Where the question first holds a character the test file cannot, in the report's words.
+QString unencodableReason(const TQuestion &q)
+{
+    const auto reason = [](const QString &text, const QString &where) {
+        const QString character = firstUnencodable(text);
+        if (character.isEmpty())
+            return QString();
+        return QStringLiteral("символ «%1» (%2) в %3 нельзя сохранить в файл теста: в "
+                              "Windows-1251 его нет")
+            .arg(character)
+            .arg(codePoint(character.toUcs4().value(0)))
+            .arg(where);
+    };
+    if (QString text = reason(q.QText, QStringLiteral("тексте")); !text.isEmpty())
+        return text;
+    for (qint32 k = 1; k <= q.ACount && k <= MaxAnswers; ++k) {
+        QString text = reason(q.Answers[std::size_t(k) - 1], QStringLiteral("ответе %1").arg(k));
+        if (!text.isEmpty())
+            return text;
+    }
+    return {};
 }
 
 } // namespace
 
-void noteUnencodableCharacters(ImportResult &result)
+void fitToTestFile(ImportResult &result)
 {
-    for (std::size_t i = 0; i < result.questions.size(); ++i) {
-        const TQuestion &q = result.questions[i].question;
-        const QString question = QStringLiteral("вопрос %1, ").arg(i + 1);
-        check(result, q.QText, question + QStringLiteral("текст"));
-        for (qint32 k = 1; k <= q.ACount && k <= MaxAnswers; ++k)
-            check(result, q.Answers[std::size_t(k) - 1],
-                  question + QStringLiteral("ответ %1").arg(k));
+    LookalikeMap lookalikes;
+    std::vector<ImportedQuestion> kept;
+    kept.reserve(result.questions.size());
+    for (ImportedQuestion &imported : result.questions) {
+        TQuestion &q = imported.question;
+        lookalikes.apply(q.QText);
+        for (QString &answer : q.Answers)
+            lookalikes.apply(answer);
+        const QString reason = unencodableReason(q);
+        if (!reason.isEmpty()) {
+            result.problems.push_back({imported.line, reason});
+            continue;
+        }
+        q.Index = qint32(kept.size()) + 1;
+        kept.push_back(std::move(imported));
     }
+    result.questions = std::move(kept);
+    std::stable_sort(
+        result.problems.begin(), result.problems.end(),
+        [](const ImportProblem &a, const ImportProblem &b) { return a.line < b.line; });
+    lookalikes.addNotes(result.notes);
 }

@@ -2,6 +2,8 @@
 
 #include "formats/common/importresult.h"
 
-// Adds a note for every taken text holding a character Windows-1251 cannot hold, in the words the
-// save would refuse it with, so the author hears it while still choosing what to take.
-void noteUnencodableCharacters(ImportResult &result);
+// Makes the taken questions fit the test file's Windows-1251. Word puts typographic lookalikes
+// into texts (a non-breaking hyphen, a minus sign, thin spaces); each is replaced by the
+// character it looks like, with a note for each kind. A question still holding a character
+// Windows-1251 cannot hold is not taken: it is listed with the character and its place.
+void fitToTestFile(ImportResult &result);

@@ -119,18 +119,33 @@ TEST_F(ImportFileTest, missingFileIsReportedAsTheReaderDoes)
     }
 }
 
-TEST(ImportBytes, charactersWindows1251CannotHoldAreNamedWithTheirPlace)
+TEST(ImportBytes, lookalikesAreReplacedAndOnlyQuestionsStillUnencodableAreRefused)
 {
-    const ImportResult result =
-        importQuestionBytes(QStringLiteral("Да ✓ {=а ~б ✗}").toUtf8(), QStringLiteral("q.gift"));
-    ASSERT_EQ(result.questions.size(), 1u);
-    ASSERT_EQ(result.notes.size(), 2);
-    EXPECT_TRUE(result.notes[0].startsWith(QStringLiteral("Символ «✓» (U+2713) нельзя сохранить "
-                                                          "(вопрос 1, текст)")))
-        << result.notes[0].toStdString();
-    EXPECT_TRUE(result.notes[1].startsWith(
-        QStringLiteral("Символ «✗» (U+2717) нельзя сохранить (вопрос 1, ответ 2)")))
-        << result.notes[1].toStdString();
+    const ImportResult result = importQuestionBytes(
+        QStringLiteral("Да ✓ {=а ~б}\n\nВ\u2011Ф\u2212x\u2009y\u202Fz\u00A0! {=а ~б\u2010в}"
+                       "\n\nНет {=а ~б ✗}\n\nВ\u2212 {=а ~б}")
+            .toUtf8(),
+        QStringLiteral("q.gift"));
+    EXPECT_EQ(questionSummaries(result),
+              QStringList({QStringLiteral("В-Ф-x y z\u00A0! | +а | -б-в"),
+                           QStringLiteral("В- | +а | -б")}));
+    EXPECT_EQ(result.questions[1].question.Index, 2);
+    EXPECT_EQ(problemSummaries(result),
+              QStringList({"1: символ «✓» (U+2713) в тексте нельзя сохранить в файл теста: в "
+                           "Windows-1251 его нет",
+                           "5: символ «✗» (U+2717) в ответе 2 нельзя сохранить в файл теста: в "
+                           "Windows-1251 его нет"}));
+    EXPECT_EQ(result.notes,
+              QStringList({"Дефис (U+2010) заменён на «-», его нет в кодировке файла теста "
+                           "(мест: 1)",
+                           "Неразрывный дефис (U+2011) заменён на «-», его нет в кодировке файла "
+                           "теста (мест: 1)",
+                           "Знак минуса (U+2212) заменён на «-», его нет в кодировке файла теста "
+                           "(мест: 2)",
+                           "Тонкий пробел (U+2009) заменён на « », его нет в кодировке файла "
+                           "теста (мест: 1)",
+                           "Узкий неразрывный пробел (U+202F) заменён на « », его нет в кодировке "
+                           "файла теста (мест: 1)"}));
 }
 
 TEST(ImportBytes, first200QuestionsAreTakenAndTheRestCounted)

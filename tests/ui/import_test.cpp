@@ -8,9 +8,12 @@
 
 #include <QAction>
 #include <QBuffer>
+#include <QComboBox>
 #include <QHeaderView>
+#include <QLabel>
 #include <QListWidget>
 #include <QSpinBox>
+#include <QStringEncoder>
 #include <QTableWidget>
 #include <QTemporaryDir>
 
@@ -108,16 +111,17 @@ class ImportTest : public QObject
                                   std::optional<qint32> seconds)
     {
         PreviewSeen seen;
-        program.props.setImportPreview(
-            [&seen, seconds](const ImportResult &result, const QStringList &replaced, QWidget *) {
-                ++seen.shown;
-                ImportPreview preview(result, replaced);
-                seen.questions = preview.questionTable()->rowCount();
-                for (int row = 0; row < preview.problemList()->count(); ++row)
-                    seen.problems.append(preview.problemList()->item(row)->text());
-                seen.replaced = replaced;
-                return seconds;
-            });
+        program.props.setImportPreview([&seen, seconds](const ImportResult &result,
+                                                        const QStringList &replaced,
+                                                        const ImportReread &, QWidget *) {
+            ++seen.shown;
+            ImportPreview preview(result, replaced);
+            seen.questions = preview.questionTable()->rowCount();
+            for (int row = 0; row < preview.problemList()->count(); ++row)
+                seen.problems.append(preview.problemList()->item(row)->text());
+            seen.replaced = replaced;
+            return seconds;
+        });
         program.prompts.questionFileAnswers.push_back(path);
         program.at<QAction>(program.props, "actImportQuestions")->trigger();
         return seen;
@@ -164,6 +168,48 @@ private slots:
         const QHeaderView *header = preview.questionTable()->horizontalHeader();
         QCOMPARE(header->sectionSize(2), header->sectionSize(1));
         QVERIFY(header->sectionSize(0) < header->sectionSize(2) / 4);
+    }
+
+    void previewNamesFormatAndEncodingAndCountsWhatIsNotTaken()
+    {
+        QByteArray bytes = "Сломан {=а\n\n";
+        for (int n = 1; n <= 250; ++n)
+            bytes += "Q" + QByteArray::number(n) + " {=a ~b}\n\n";
+        const ImportResult result = importQuestionBytes(bytes, QStringLiteral("q.txt"));
+        ImportPreview preview(result, {}, nullptr,
+                              [](const QString &) -> ImportResult { qFatal("read again"); });
+        QCOMPARE(preview.questionTable()->rowCount(), 200);
+        QCOMPARE(preview.takenLabel()->text(),
+                 QStringLiteral("Будут взяты вопросы: 200. Не взято: 51 (не подошли: 1, не "
+                                "поместились в тест: 50)."));
+        QCOMPARE(preview.sourceLabel()->text(), QStringLiteral("Формат: GIFT; кодировка: UTF-8."));
+        QVERIFY(preview.encodingBox()->isHidden());
+    }
+
+    void doubtfulEncodingCanBeChosenAndTheFileIsShownAgain()
+    {
+        QStringEncoder koi8("KOI8-R");
+        const QByteArray bytes = koi8.encode(QStringLiteral("Столица? {=Москва ~Тула}"));
+        QStringList asked;
+        ImportResult result = importQuestionBytes(bytes, QStringLiteral("q.gift"));
+        QVERIFY(!result.encodingConfident);
+        const ImportReread reread = [&](const QString &encoding) {
+            asked.append(encoding);
+            return importQuestionBytes(bytes, QStringLiteral("q.gift"), encoding);
+        };
+        ImportPreview preview(result, {}, nullptr, reread);
+        QVERIFY(!preview.encodingBox()->isHidden());
+        // UTF-8 is never the guess for bytes that are not UTF-8, so both choices read again.
+        for (const QString &encoding : {QStringLiteral("UTF-8"), QStringLiteral("KOI8-R")}) {
+            const int index = preview.encodingBox()->findText(encoding);
+            preview.encodingBox()->setCurrentIndex(index);
+            emit preview.encodingBox()->activated(index);
+        }
+        QCOMPARE(asked, QStringList({"UTF-8", "KOI8-R"}));
+        QCOMPARE(preview.questionTable()->item(0, 1)->text(), QStringLiteral("Столица?"));
+        QCOMPARE(preview.result().encoding, QStringLiteral("KOI8-R"));
+        QVERIFY(preview.sourceLabel()->text().startsWith(
+            QStringLiteral("Формат: GIFT; кодировка: KOI8-R (угадана неуверенно")));
     }
 
     void previewOfNothingTakenCannotBeAccepted()

@@ -1,11 +1,13 @@
 #include "ui/Import/importpreview.h"
 
+#include "formats/common/foreigntext.h"
 #include "formats/common/importedquestions.h"
 #include "formats/common/importreport.h"
 #include "model/answerkey.h"
 #include "model/test.h"
 #include "ui/common/controls.h"
 
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -55,8 +57,9 @@ QListWidget *listOf(QWidget *parent, const char *name, const QString &accessible
 } // namespace
 
 ImportPreview::ImportPreview(const ImportResult &result, const QStringList &replacedPictures,
-                             QWidget *parent)
-    : QDialog(parent)
+                             QWidget *parent, ImportReread reread)
+    : QDialog(parent), m_result(result), m_reread(std::move(reread)),
+      m_offerEncodings(!result.encodingConfident && m_reread)
 {
     setObjectName(QStringLiteral("frmImport"));
     setWindowTitle(QStringLiteral("Импорт вопросов"));
@@ -64,19 +67,26 @@ ImportPreview::ImportPreview(const ImportResult &result, const QStringList &repl
     resize(720, 520);
     auto *layout = new QVBoxLayout(this);
 
-    layout->addWidget(Controls::named(
-        new QLabel(QStringLiteral("Будут взяты вопросы: %1.").arg(result.questions.size()), this),
-        QStringLiteral("lblTaken")));
+    auto *sourceRow = new QHBoxLayout;
+    lblSource = Controls::named(new QLabel(this), QStringLiteral("lblSource"));
+    sourceRow->addWidget(lblSource);
+    cbEncoding = Controls::named(new QComboBox(this), QStringLiteral("cbEncoding"),
+                                 QStringLiteral("Кодировка файла"));
+    cbEncoding->addItems(foreignEncodings());
+    sourceRow->addWidget(cbEncoding);
+    sourceRow->addStretch();
+    layout->addLayout(sourceRow);
+    connect(cbEncoding, &QComboBox::activated, this, &ImportPreview::cbEncodingActivated);
+
+    lblTaken = Controls::named(new QLabel(this), QStringLiteral("lblTaken"));
+    layout->addWidget(lblTaken);
     tblQuestions = Controls::named(new QTableWidget(this), QStringLiteral("tblQuestions"),
                                    QStringLiteral("Взятые вопросы"));
-    fillQuestions(result);
     layout->addWidget(tblQuestions, 3);
 
-    const QStringList problems = importReport(result);
-    layout->addWidget(new QLabel(problems.isEmpty() ? QStringLiteral("Замечаний нет.")
-                                                    : QStringLiteral("Замечания:"),
-                                 this));
-    lbProblems = listOf(this, "lbProblems", QStringLiteral("Замечания"), problems);
+    lblProblems = new QLabel(this);
+    layout->addWidget(lblProblems);
+    lbProblems = listOf(this, "lbProblems", QStringLiteral("Замечания"), {});
     layout->addWidget(lbProblems, 1);
 
     lbReplaced = listOf(this, "lbReplaced", QStringLiteral("Заменяемые рисунки"), replacedPictures);
@@ -104,15 +114,52 @@ ImportPreview::ImportPreview(const ImportResult &result, const QStringList &repl
         QStringLiteral("sbImport"));
     Controls::named(buttons->addButton(QStringLiteral("Отмена"), QDialogButtonBox::RejectRole),
                     QStringLiteral("sbCancel"));
-    // Nothing to take: the author reads why, and can only close.
-    sbImport->setEnabled(!result.questions.empty());
     layout->addWidget(buttons);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    showResult();
 }
 
-void ImportPreview::fillQuestions(const ImportResult &result)
+void ImportPreview::showResult()
 {
+    const qint64 refused = qint64(m_result.problems.size()) + m_result.problemsLeftOver;
+    lblTaken->setText(QStringLiteral("Будут взяты вопросы: %1. Не взято: %2 (не подошли: %3, не "
+                                     "поместились в тест: %4).")
+                          .arg(m_result.questions.size())
+                          .arg(refused + m_result.questionsLeftOver)
+                          .arg(refused)
+                          .arg(m_result.questionsLeftOver));
+    const QString source =
+        m_result.format.isEmpty()
+            ? QStringLiteral("Кодировка: %1").arg(m_result.encoding)
+            : QStringLiteral("Формат: %1; кодировка: %2").arg(m_result.format, m_result.encoding);
+    lblSource->setText(
+        source + (m_offerEncodings ? QStringLiteral(" (угадана неуверенно, можно выбрать другую):")
+                                   : QStringLiteral(".")));
+    cbEncoding->setVisible(m_offerEncodings);
+    cbEncoding->setCurrentText(m_result.encoding);
+    fillQuestions();
+    const QStringList problems = importReport(m_result);
+    lblProblems->setText(problems.isEmpty() ? QStringLiteral("Замечаний нет.")
+                                            : QStringLiteral("Замечания:"));
+    lbProblems->clear();
+    lbProblems->addItems(problems);
+    // Nothing to take: the author reads why, and can only close.
+    sbImport->setEnabled(!m_result.questions.empty());
+}
+
+void ImportPreview::cbEncodingActivated(int index)
+{
+    const QString encoding = cbEncoding->itemText(index);
+    if (encoding == m_result.encoding)
+        return;
+    m_result = m_reread(encoding);
+    showResult();
+}
+
+void ImportPreview::fillQuestions()
+{
+    const ImportResult &result = m_result;
     tblQuestions->setColumnCount(4);
     tblQuestions->setHorizontalHeaderLabels({QStringLiteral("№"), QStringLiteral("Вопрос"),
                                              QStringLiteral("Ответы"), QStringLiteral("Верные")});
@@ -140,11 +187,12 @@ qint32 ImportPreview::defaultSeconds() const
     return seSeconds->value();
 }
 
-std::optional<qint32> showImportPreview(const ImportResult &result,
-                                        const QStringList &replacedPictures, QWidget *parent)
+std::optional<qint32> showImportPreview(ImportResult &result, const QStringList &replacedPictures,
+                                        const ImportReread &reread, QWidget *parent)
 {
-    ImportPreview preview(result, replacedPictures, parent);
+    ImportPreview preview(result, replacedPictures, parent, reread);
     if (preview.exec() != QDialog::Accepted)
         return std::nullopt;
+    result = preview.result();
     return preview.defaultSeconds();
 }

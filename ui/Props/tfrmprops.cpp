@@ -220,10 +220,13 @@ void TfrmProps::importQuestionsClick()
     const std::optional<QString> file = m_prompts.chooseQuestionFile();
     if (!file)
         return;
-    const ImportResult result = importQuestionFile(*file);
+    ImportResult result = importQuestionFile(*file);
     const QString testPath = cePath->text().isEmpty() ? freeTestPath(*file) : cePath->text();
+    const auto reread = [&](const QString &encoding) {
+        return importQuestionFile(*file, encoding);
+    };
     const std::optional<qint32> seconds =
-        m_showImportPreview(result, replacedPictures(result, testPath), this);
+        m_showImportPreview(result, replacedPictures(result, testPath), reread, this);
     if (!seconds || result.questions.empty())
         return;
     storeImportedPictures(result, testPath);

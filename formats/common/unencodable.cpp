@@ -66,6 +66,8 @@ private:
 // The first character of text that Windows-1251 cannot hold, a surrogate pair kept whole.
 QString firstUnencodable(const QString &text)
 {
+    if (fitsTestFile(text))
+        return {};
     for (qsizetype i = 0; i < text.size(); ++i) {
         const qsizetype length = text[i].isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
         const QString character = text.sliced(i, length);

@@ -138,6 +138,14 @@ public:
             m_line += QChar(char16_t(c));
         }
     }
+    // Characters that are neither markup, entities nor white space, copied as they stand.
+    void addRun(QStringView run)
+    {
+        if (m_spacePending && !m_line.isEmpty())
+            m_line += u' ';
+        m_spacePending = false;
+        m_line += run;
+    }
     void addSpace() { m_spacePending = true; }
     void breakLine()
     {
@@ -245,12 +253,13 @@ HtmlText htmlToText(QStringView html)
         } else if (isHtmlSpace(c)) {
             out.addSpace();
             ++i;
-        } else if (c.isHighSurrogate() && i + 1 < html.size() && html[i + 1].isLowSurrogate()) {
-            out.addCharacter(QChar::surrogateToUcs4(c, html[i + 1]));
-            i += 2;
         } else {
-            out.addCharacter(c.unicode());
-            ++i;
+            qsizetype end = i + 1;
+            while (end < html.size() && html[end] != u'<' && html[end] != u'&' &&
+                   !isHtmlSpace(html[end]))
+                ++end;
+            out.addRun(html.sliced(i, end - i));
+            i = end;
         }
     }
     return out.finish();

@@ -49,9 +49,10 @@ std::vector<PaperBlock> handSheetBlocks(const LaidOutTest &laidOut, const PaperV
     appendOwnText(head.rows, QStringLiteral("Бланк ответов. Отметьте верные ответы крестиком."),
                   laidOut.fonts.italic, laidOut.width, Qt::AlignHCenter);
 
+    // The grid runs on from the head, so a long one fills the first page before the next.
     const qreal cellText = dotsFromMillimetres(NumberCell);
-    PaperBlock grid;
-    grid.spaceAbove = dotsFromMillimetres(3);
+    PaperBlock &grid = head;
+    grid.rows.push_back(gapRow(dotsFromMillimetres(3)));
     grid.rows.push_back(
         gridRow(std::make_shared<const TextPiece>(QStringLiteral("№"), laidOut.fonts.bold, cellText,
                                                   Qt::AlignHCenter),
@@ -64,5 +65,5 @@ std::vector<PaperBlock> handSheetBlocks(const LaidOutTest &laidOut, const PaperV
                                                       cellText, Qt::AlignHCenter),
                     laidOut.marks, false, int(printed.answers.size()), laidOut));
     }
-    return {std::move(head), std::move(grid)};
+    return {std::move(head)};
 }

@@ -171,6 +171,15 @@ TEST(MoodleRulesWrite, giftWeighsWrongAnswersAgainstTheRightOnes)
         << gift.toStdString();
 }
 
+TEST(MoodleRulesWrite, formatsWithoutPicturesNameEveryQuestionThatHasOne)
+{
+    std::vector<QImage> pictures(4);
+    pictures[1] = QImage(2, 2, QImage::Format_RGB32);
+    EXPECT_EQ(picturesLeftBehind(riskyTest(), pictures, QStringLiteral("GIFT")),
+              QStringList({"Вопрос 2 записан без рисунка: в формате GIFT рисунков нет",
+                           "Вопрос 4 записан без рисунка: в формате GIFT рисунков нет"}));
+}
+
 TEST(MoodleRulesWrite, moodleXmlNamesTheQuestionWithoutACorrectAnswer)
 {
     const ExportedQuestions xml = moodleXmlBytes(riskyTest(), {});

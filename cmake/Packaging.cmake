@@ -50,8 +50,9 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://quorvex.invalid/")
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
     "A teacher describes a test and writes its questions with two to six
 answers, the correct ones, the seconds allowed and an optional picture.
-The result is a .tsf test file, plain or scrambled, which a separate
-test-taking program reads. The interface is in Russian.")
+The result is a .tsf test file, plain or scrambled. quorvex-take gives
+the test to students one question at a time and keeps every attempt as
+a JSON file. The interface is in Russian.")
 set(CPACK_STRIP_FILES ON)
 # The Qt libraries come from the binary's own links; the fonts it asks for by name and Qt's
 # Russian texts do not.

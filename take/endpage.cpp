@@ -94,5 +94,5 @@ EndPage::EndPage(const Attempt &attempt, const TTest &test, bool review, QWidget
     close->setDefault(true);
     connect(close, &QPushButton::clicked, this, &EndPage::closeRequested);
     layout->addWidget(close, 0, Qt::AlignRight);
-    close->setFocus();
+    setFocusProxy(close);
 }

@@ -136,6 +136,7 @@ void TakeWindow::showEnd()
     connect(end, &EndPage::closeRequested, this, &QWidget::close);
     m_pages->addWidget(end);
     m_pages->setCurrentWidget(end);
+    end->setFocus();
 }
 
 void TakeWindow::closeEvent(QCloseEvent *event)

@@ -20,6 +20,8 @@ public:
     std::optional<QString> chooseTestFileToOpen(const QString &) override { return std::nullopt; }
     std::optional<QString> chooseQuestionFile() override { return std::nullopt; }
     std::optional<ExportTarget> chooseExportFile() override { return std::nullopt; }
+    std::optional<QString> chooseResultsFolder() override { return std::nullopt; }
+    std::optional<QString> chooseResultsFile() override { return std::nullopt; }
     void showAbout() override {}
 };
 

@@ -21,6 +21,8 @@ public:
     std::deque<QString> questionFileAnswers;
     // Nothing stands for the author cancelling the export dialog.
     std::deque<std::optional<ExportTarget>> exportAnswers;
+    std::deque<QString> resultsFolderAnswers;
+    std::deque<QString> resultsFileAnswers;
     int testFileDialogs = 0;
     int aboutBoxes = 0;
 
@@ -56,6 +58,8 @@ public:
         exportAnswers.pop_front();
         return answer;
     }
+    std::optional<QString> chooseResultsFolder() override { return next(resultsFolderAnswers); }
+    std::optional<QString> chooseResultsFile() override { return next(resultsFileAnswers); }
     void showAbout() override { ++aboutBoxes; }
 
 private:

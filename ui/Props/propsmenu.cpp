@@ -2,6 +2,7 @@
 #include "authoring/questiontable.h"
 #include "ui/Print/papercommands.h"
 #include "ui/Props/tfrmprops.h"
+#include "ui/Results/resultscommand.h"
 #include "ui/common/lookmenu.h"
 #include "ui/common/prompts.h"
 
@@ -37,6 +38,7 @@ void TfrmProps::createMenu()
         GatherProps();
         return testAsBuilt(m_test);
     });
+    addResultsCommand(*file, *this, m_prompts);
     file->addSeparator();
 
     QAction *quit = file->addAction(QStringLiteral("Выход"), this, &QWidget::close);

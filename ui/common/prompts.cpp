@@ -113,6 +113,33 @@ std::optional<ExportTarget> QtPrompts::chooseExportFile()
                         choices[std::size_t(std::max<qsizetype>(chosen, 0))].format};
 }
 
+std::optional<QString> QtPrompts::chooseResultsFolder()
+{
+    return accepted(QFileDialog::getExistingDirectory(
+        QApplication::activeWindow(), QStringLiteral("Папка с результатами"), {},
+        QFileDialog::ShowDirsOnly | QFileDialog::DontUseNativeDialog));
+}
+
+std::optional<QString> QtPrompts::chooseResultsFile()
+{
+    QFileDialog dialog(QApplication::activeWindow(), QStringLiteral("Сохранить результаты"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    const QStringList suffixes{QStringLiteral("xlsx"), QStringLiteral("csv"),
+                               QStringLiteral("pdf")};
+    const QStringList filters{QStringLiteral("Книга Excel (*.xlsx)"),
+                              QStringLiteral("CSV для электронной таблицы (*.csv)"),
+                              QStringLiteral("Отчёт PDF (*.pdf)")};
+    dialog.setNameFilters(filters);
+    dialog.setDefaultSuffix(suffixes.front());
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&](const QString &filter) {
+        dialog.setDefaultSuffix(suffixes[filters.indexOf(filter)]);
+    });
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return accepted(dialog.selectedFiles().first());
+}
+
 void QtPrompts::showAbout()
 {
     QMessageBox::about(

@@ -37,6 +37,10 @@ public:
     virtual std::optional<QString> chooseQuestionFile() = 0;
     // The save dialog of "Экспорт вопросов…"; its filter tells the format.
     virtual std::optional<ExportTarget> chooseExportFile() = 0;
+    // The folder of attempt files "Результаты…" reads; nothing when cancelled.
+    virtual std::optional<QString> chooseResultsFolder() = 0;
+    // Where the results are saved: its extension (.xlsx, .csv, .pdf) tells the format.
+    virtual std::optional<QString> chooseResultsFile() = 0;
     virtual void showAbout() = 0;
 };
 
@@ -50,6 +54,8 @@ public:
     std::optional<QString> chooseTestFileToOpen(const QString &current) override;
     std::optional<QString> chooseQuestionFile() override;
     std::optional<ExportTarget> chooseExportFile() override;
+    std::optional<QString> chooseResultsFolder() override;
+    std::optional<QString> chooseResultsFile() override;
     void showAbout() override;
 };
 

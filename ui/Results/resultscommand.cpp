@@ -1,0 +1,21 @@
+#include "ui/Results/resultscommand.h"
+
+#include "ui/Results/resultswindow.h"
+#include "ui/common/prompts.h"
+
+#include <QAction>
+#include <QMenu>
+
+void addResultsCommand(QMenu &menu, QWidget &window, Prompts &prompts)
+{
+    QAction *action = menu.addAction(QStringLiteral("Результаты…"), &window, [&window, &prompts] {
+        const std::optional<QString> folder = prompts.chooseResultsFolder();
+        if (!folder)
+            return;
+        auto *results = new ResultsWindow(prompts, &window);
+        results->setAttribute(Qt::WA_DeleteOnClose);
+        results->openFolders({*folder});
+        results->show();
+    });
+    action->setObjectName(QStringLiteral("actResults"));
+}

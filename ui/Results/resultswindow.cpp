@@ -155,7 +155,12 @@ void ResultsWindow::chooseFolder()
 
 void ResultsWindow::openFolders(const QStringList &folders)
 {
-    m_read = readResultsFolders(folders);
+    showResults(readResultsFolders(folders));
+}
+
+void ResultsWindow::showResults(ResultsFolders read)
+{
+    m_read = std::move(read);
     lbRefused->clear();
     for (const RefusedFile &file : m_read.refused)
         lbRefused->addItem(

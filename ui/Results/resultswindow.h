@@ -34,6 +34,8 @@ public:
 
     // Reads the folders and shows the first group; the refused files are listed on their tab.
     void openFolders(const QStringList &folders);
+    // Shows what reading some folders gave, as openFolders does once they are read.
+    void showResults(ResultsFolders read);
     void showGroup(int index);
     void setAttemptChoice(AttemptChoice choice);
     // As a double click on the student's row: the counted attempt, question by question.

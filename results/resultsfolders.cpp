@@ -5,6 +5,7 @@
 #include "attempt/signature.h"
 #include "authoring/wholetest.h"
 #include "model/apperror.h"
+#include "results/parallel.h"
 #include "testfile/wholefile.h"
 
 #include <QDir>
@@ -104,20 +105,28 @@ void addGroup(ResultsFolders &results, std::vector<ReadAttempt> &attempts)
     }
     ResultsGroup group{first.test.name, first.test.file, first.test.sha256,
                        *found.test,     found.matches,   {}};
-    for (ReadAttempt &read : attempts) {
-        Attempt &attempt = *read.reading.attempt;
-        if (const QString refusal = refusalAgainst(attempt, group.test); !refusal.isEmpty()) {
-            results.refused.push_back({read.path, refusal});
-            continue;
-        }
-        const SignatureCheck signature = checkSignature(read.reading, group.test.TestPass);
+    // Checked and marked on every core; kept in the files' order.
+    std::vector<std::optional<ClassAttempt>> checked(attempts.size());
+    std::vector<QString> refusals(attempts.size());
+    forEachInParallel(attempts.size(), [&](std::size_t i) {
+        Attempt &attempt = *attempts[i].reading.attempt;
+        refusals[i] = refusalAgainst(attempt, group.test);
+        if (!refusals[i].isEmpty())
+            return;
+        const SignatureCheck signature = checkSignature(attempts[i].reading, group.test.TestPass);
         // Marked again against the very test it was made with, so an edited "right" gains
         // nothing; against another version the marks as given are all there is.
         if (group.testMatches)
             scoreAttempt(attempt, group.test);
-        group.attempts.push_back(classAttempt(read.path, attempt,
-                                              signature == SignatureCheck::Holds ||
-                                                  signature == SignatureCheck::NoPassword));
+        checked[i] = classAttempt(attempts[i].path, attempt,
+                                  signature == SignatureCheck::Holds ||
+                                      signature == SignatureCheck::NoPassword);
+    });
+    for (std::size_t i = 0; i < attempts.size(); ++i) {
+        if (checked[i])
+            group.attempts.push_back(std::move(*checked[i]));
+        else
+            results.refused.push_back({attempts[i].path, refusals[i]});
     }
     if (!group.attempts.empty())
         results.groups.push_back(std::move(group));
@@ -144,22 +153,26 @@ qint64 ResultsFolders::signatureMismatches() const
 ResultsFolders readResultsFolders(const QStringList &folders)
 {
     ResultsFolders results;
-    // By test file and version, so the groups come out in a steady order.
-    std::map<std::pair<QString, QString>, std::vector<ReadAttempt>> byVersion;
+    std::vector<ReadAttempt> files;
     for (const QString &folder : folders) {
         if (!QFileInfo(folder).isDir()) {
             results.refused.push_back({folder, QStringLiteral("Папка не найдена")});
             continue;
         }
-        for (const QString &path : attemptFilesIn(folder)) {
-            ReadAttempt read{path, readAttemptFile(path)};
-            if (!read.reading.attempt) {
-                results.refused.push_back({path, read.reading.refusal});
-                continue;
-            }
-            const AttemptTest &test = read.reading.attempt->test;
-            byVersion[{test.file, test.sha256.toLower()}].push_back(std::move(read));
+        for (const QString &path : attemptFilesIn(folder))
+            files.push_back({path, {}});
+    }
+    forEachInParallel(files.size(),
+                      [&](std::size_t i) { files[i].reading = readAttemptFile(files[i].path); });
+    // By test file and version, so the groups come out in a steady order.
+    std::map<std::pair<QString, QString>, std::vector<ReadAttempt>> byVersion;
+    for (ReadAttempt &read : files) {
+        if (!read.reading.attempt) {
+            results.refused.push_back({read.path, read.reading.refusal});
+            continue;
         }
+        const AttemptTest &test = read.reading.attempt->test;
+        byVersion[{test.file, test.sha256.toLower()}].push_back(std::move(read));
     }
     for (auto &[version, attempts] : byVersion)
         addGroup(results, attempts);

@@ -4,6 +4,7 @@
 #include "tests/support/uifixtures.h"
 #include "ui/Question/checklistbox.h"
 #include "ui/Question/pictureview.h"
+#include "ui/Question/problemicons.h"
 #include "ui/Question/tfrmquestion.h"
 #include "ui/common/intspinedit.h"
 #include "ui/common/look.h"
@@ -327,6 +328,21 @@ private slots:
         QVERIFY(splitter->sizes().first() > 0);
         emit splitter->splitterMoved(splitter->sizes().first(), 1);
         QCOMPARE(splitter->sizes().first(), 0);
+    }
+
+    // The marks are the program's own pictures, so they look the same on any desktop and cost
+    // no search through icon themes: red for an error, amber for a warning.
+    void problemMarksAreDrawnByTheProgram()
+    {
+        const auto colourAtCentreLeft = [](const QIcon &icon) {
+            const QImage image = icon.pixmap(16, 16).toImage();
+            return image.pixelColor(image.width() / 4, image.height() * 3 / 4);
+        };
+        const QColor error = colourAtCentreLeft(errorMarkIcon());
+        const QColor warning = colourAtCentreLeft(warningMarkIcon());
+        QVERIFY(error.alpha() == 255 && warning.alpha() == 255);
+        QVERIFY2(error.hue() < 15 || error.hue() > 345, qPrintable(error.name()));
+        QVERIFY2(warning.hue() > 30 && warning.hue() < 60, qPrintable(warning.name()));
     }
 
     // At its default width the list shows the last entry of the largest test whole, with the

@@ -1,14 +1,13 @@
 #include "ui/Question/problemmarks.h"
 
 #include "check/picturefiles.h"
+#include "ui/Question/problemicons.h"
 
 #include <QListWidget>
-#include <QStyle>
 
 ProblemMarks::ProblemMarks(const TTest &test, QListWidget &list)
-    : m_checker(test, picturesBeside(test)), m_list(list),
-      m_errorIcon(list.style()->standardIcon(QStyle::SP_MessageBoxCritical)),
-      m_warningIcon(list.style()->standardIcon(QStyle::SP_MessageBoxWarning))
+    : m_checker(test, picturesBeside(test)), m_list(list), m_errorIcon(errorMarkIcon()),
+      m_warningIcon(warningMarkIcon())
 {
 }
 

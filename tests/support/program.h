@@ -24,6 +24,8 @@ struct Program
     TfrmQuestion editor{test, prompts};
     TfrmProps props{test, prompts, editor};
 
+    Program() { editor.build(); }
+
     template <typename Widget> Widget *at(const QWidget &window, const char *name)
     {
         return control<Widget>(window, name);

@@ -285,6 +285,7 @@ private slots:
     {
         const QString shot = inScheme("question");
         TfrmQuestion window(m_test, m_prompts);
+        window.build();
         auto *list = control<CheckListBox>(window, "lbQList");
         for (int n = 1; n <= 3; ++n)
             window.appendQuestionEntry(QStringLiteral("Вопрос %1").arg(n));

@@ -330,6 +330,18 @@ private slots:
         QCOMPARE(splitter->sizes().first(), 0);
     }
 
+    // Start-up makes the editor hidden and empty; its controls come with its first use.
+    void controlsAreMadeOnFirstUse()
+    {
+        TTest test;
+        RecordingPrompts prompts;
+        TfrmQuestion editor(test, prompts);
+        QVERIFY(!editor.findChild<QPlainTextEdit *>(QStringLiteral("meQText")));
+        editor.appendQuestionEntry(QStringLiteral("Вопрос 1"));
+        QVERIFY(editor.findChild<QPlainTextEdit *>(QStringLiteral("meQText")));
+        QCOMPARE(editor.findChild<QListWidget *>(QStringLiteral("lbQList"))->count(), 1);
+    }
+
     // The marks are the program's own pictures, so they look the same on any desktop and cost
     // no search through icon themes: red for an error, amber for a warning.
     void problemMarksAreDrawnByTheProgram()

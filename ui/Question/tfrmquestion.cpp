@@ -56,6 +56,12 @@ TfrmQuestion::TfrmQuestion(TTest &test, Prompts &prompts, QWidget *parent)
     setWindowTitle(QStringLiteral("Редактирование вопросов"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     setWindowModality(Qt::ApplicationModal);
+}
+
+void TfrmQuestion::build()
+{
+    if (lbQList)
+        return;
     createControls();
     m_marks.emplace(m_test, *lbQList);
     setTabOrder();
@@ -104,8 +110,16 @@ void TfrmQuestion::guarded(const std::function<void()> &action)
     runGuarded(m_prompts, action);
 }
 
+void TfrmQuestion::setVisible(bool visible)
+{
+    if (visible)
+        build();
+    QDialog::setVisible(visible);
+}
+
 void TfrmQuestion::ShowQ(qint32 n)
 {
+    build();
     m_test.CurrentQ = n;
     TQuestion &q = m_test.question(n);
     sbNext->setEnabled(n != m_test.QCount);
@@ -124,6 +138,7 @@ void TfrmQuestion::ShowQ(qint32 n)
 
 void TfrmQuestion::SaveQ(qint32 n)
 {
+    build();
     TQuestion &q = m_test.question(n);
     if (!m_textShownCut)
         q.QText = fromEditorText(meQText->toPlainText());
@@ -142,11 +157,13 @@ void TfrmQuestion::SaveQ(qint32 n)
 
 void TfrmQuestion::clearQuestionList()
 {
+    build();
     lbQList->clear();
 }
 
 void TfrmQuestion::appendQuestionEntry(const QString &text)
 {
+    build();
     lbQList->appendEntry(text);
     m_marks->questionChanged(qint32(lbQList->count()));
 }

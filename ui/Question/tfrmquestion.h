@@ -32,6 +32,12 @@ class TfrmQuestion : public QDialog, public QuestionEditor
 public:
     TfrmQuestion(TTest &test, Prompts &prompts, QWidget *parent = nullptr);
 
+    // Makes the controls. The editor stays hidden until the author asks for it, and making them
+    // was half of start-up, so the first showing, the first list entry or ShowQ/SaveQ does it;
+    // a test that looks at the controls before any of those calls it.
+    void build();
+    void setVisible(bool visible) override;
+
     // These throw AppError; the window's own handlers show what they throw.
     void ShowQ(qint32 n);
     void SaveQ(qint32 n);

@@ -41,6 +41,7 @@ private:
     bool readAnswer(QStringView text);
     bool readKeyLine(qint64 line, QStringView text);
     void readKeyBlockLine(qint64 line, QStringView text);
+    void takeTrailingKey();
     void takeAll();
     void skipLine(qint64 line, QStringView text);
 
@@ -67,6 +68,7 @@ ImportResult NumberedParser::parse()
 {
     for (std::size_t n = 0; n < m_lines.size(); ++n)
         readLine(qint64(n) + 1, m_lines[n].trimmed());
+    takeTrailingKey();
     takeAll();
     return m_collector.finish();
 }
@@ -186,6 +188,28 @@ void NumberedParser::skipLine(qint64 line, QStringView text)
     m_collector.note(QStringLiteral("Строка %1 не понята и пропущена: «%2»")
                          .arg(line)
                          .arg(text.left(60).toString()));
+}
+
+// A key block without its header reads as questions "1. б" with no answers after the last real
+// one; when every such line names an earlier question, they are the key.
+void NumberedParser::takeTrailingKey()
+{
+    std::size_t first = m_questions.size();
+    while (first > 0 && m_questions[first - 1].draft.answers.isEmpty() &&
+           !lettersIn(m_questions[first - 1].draft.text).isEmpty())
+        --first;
+    if (first == 0 || first == m_questions.size())
+        return;
+    std::vector<std::size_t> named;
+    for (std::size_t i = first; i < m_questions.size(); ++i) {
+        const auto found = m_byNumber.find(m_questions[i].number);
+        if (found == m_byNumber.end() || found->second >= first)
+            return;
+        named.push_back(found->second);
+    }
+    for (std::size_t i = first; i < m_questions.size(); ++i)
+        m_questions[named[i - first]].keyLetters += lettersIn(m_questions[i].draft.text);
+    m_questions.resize(first);
 }
 
 void NumberedParser::takeAll()

@@ -105,6 +105,15 @@ const FileCase numberedCases[] = {
      "q.txt",
      utf8(u"1. Один?\nа) да\nб) нет\n2. Два?\nа) да\nб) нет\nОтветы:\n1 — а\n2 – б, а"),
      {"Один? | +да | -нет", "Два? | +да | +нет"}},
+    {"keyBlockWithoutItsHeader",
+     "q.txt",
+     utf8(u"1. Один?\nа) да\nб) нет\n\n2. Два?\nа) да\nб) нет\n\n1. б\n2. а, б"),
+     {"Один? | -да | +нет", "Два? | +да | +нет"}},
+    {"numberedQuestionsWithoutAnswersStayQuestions",
+     "q.txt",
+     utf8(u"1. Один?\nа) да\n*б) нет\n\n2. а"),
+     {"Один? | -да | +нет"},
+     {"5: ответов 0, а у вопроса их должно быть не меньше двух"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Numbered, MoodleRulesTest, testing::ValuesIn(numberedCases), CaseName());

@@ -49,10 +49,10 @@ cv::Mat distortPage(const cv::Mat &grey, const Distortion &d, std::mt19937 &rand
     cv::warpPerspective(grey, page, cv::getPerspectiveTransform(source, landed.data()), canvas,
                         cv::INTER_LINEAR, cv::BORDER_CONSTANT, cv::Scalar(background));
     if (d.unevenLight) {
-        cv::Mat light(page.size(), CV_32F);
-        for (int y = 0; y < light.rows; ++y)
-            for (int x = 0; x < light.cols; ++x)
-                light.at<float>(y, x) = 0.7f + 0.3f * float(x + y) / float(light.cols + light.rows);
+        // Light falling off from one corner to the other, as from a desk lamp.
+        const cv::Mat corners = (cv::Mat_<float>(2, 2) << 0.7f, 0.85f, 0.85f, 1.0f);
+        cv::Mat light;
+        cv::resize(corners, light, page.size(), 0, 0, cv::INTER_LINEAR);
         cv::Mat shaded;
         page.convertTo(shaded, CV_32F);
         cv::multiply(shaded, light, shaded);
@@ -64,10 +64,7 @@ cv::Mat distortPage(const cv::Mat &grey, const Distortion &d, std::mt19937 &rand
         cv::Mat noise(page.size(), CV_16S);
         cv::theRNG().state = random();
         cv::randn(noise, 0, d.noiseSigma);
-        cv::Mat noisy;
-        page.convertTo(noisy, CV_16S);
-        noisy += noise;
-        noisy.convertTo(page, CV_8U);
+        cv::add(page, noise, page, cv::noArray(), CV_8U);
     }
     if (d.jpegQuality > 0) {
         std::vector<uchar> bytes;

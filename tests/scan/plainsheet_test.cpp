@@ -131,11 +131,11 @@ TEST_P(DarknessBandsRule, darknessFallsIntoItsBand)
 
 INSTANTIATE_TEST_SUITE_P(
     Edges, DarknessBandsRule,
-    testing::Values(BandCase{0, BoxState::Empty}, BandCase{0.079, BoxState::Empty},
-                    BandCase{0.08, BoxState::Doubtful}, BandCase{0.159, BoxState::Doubtful},
-                    BandCase{0.16, BoxState::Marked}, BandCase{0.619, BoxState::Marked},
-                    BandCase{0.62, BoxState::Doubtful}, BandCase{0.779, BoxState::Doubtful},
-                    BandCase{0.78, BoxState::Cancelled}, BandCase{1, BoxState::Cancelled},
+    testing::Values(BandCase{0, BoxState::Empty}, BandCase{0.049, BoxState::Empty},
+                    BandCase{0.05, BoxState::Doubtful}, BandCase{0.079, BoxState::Doubtful},
+                    BandCase{0.08, BoxState::Marked}, BandCase{0.699, BoxState::Marked},
+                    BandCase{0.70, BoxState::Doubtful}, BandCase{0.799, BoxState::Doubtful},
+                    BandCase{0.80, BoxState::Cancelled}, BandCase{1, BoxState::Cancelled},
                     BandCase{std::nan(""), BoxState::Doubtful}));
 
 } // namespace

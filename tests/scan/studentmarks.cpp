@@ -36,9 +36,12 @@ void drawStudentMark(QPainter &painter, const QRectF &box, StudentMark mark, dou
     case StudentMark::Cross:
         drawCross(painter, box, ballpoint, random);
         break;
-    case StudentMark::LightPencil:
-        drawCross(painter, box, QPen(QColor(150, 150, 150), 0.35 * pixelsPerMm), random);
+    case StudentMark::LightPencil: {
+        // From a soft pencil pressed lightly to a hard one that barely shows.
+        const int grey = std::uniform_int_distribution<int>(130, 185)(random);
+        drawCross(painter, box, QPen(QColor(grey, grey, grey), 0.35 * pixelsPerMm), random);
         break;
+    }
     case StudentMark::Filled: {
         // Hatching back and forth that covers most of the box and leaves paper between strokes.
         QPainterPath path;

@@ -8,6 +8,7 @@
 int runCheck(const QStringList &args, CommandOutput &out);
 int runConvert(const QStringList &args, CommandOutput &out);
 int runDump(const QStringList &args, CommandOutput &out);
+int runGrade(const QStringList &args, CommandOutput &out);
 int runPrint(const QStringList &args, CommandOutput &out);
 int runResults(const QStringList &args, CommandOutput &out);
 int runScramble(const QStringList &args, CommandOutput &out);
@@ -22,6 +23,8 @@ const Command commands[] = {
     {"convert", "ВХОД ВЫХОД [--seconds N] [--replace-pictures] [--encoding ИМЯ]",
      "перенести вопросы между форматами: .tsf, GIFT, Moodle XML, Aiken", App::Gui, runConvert},
     {"dump", "ФАЙЛ", "вывести тест в виде JSON", App::Core, runDump},
+    {"grade", "ТЕСТ СКАН… --results ПАПКА [--class-list СПИСОК.csv]",
+     "проверить сканы бланков ответов и записать попытки учеников", App::Gui, runGrade},
     {"print",
      "ФАЙЛ -o PDF [--variants N] [--shuffle K] [--as-written] [--no-key] [--no-sheet] "
      "[--hand-sheet] [--paper A4|Letter] [--large]",

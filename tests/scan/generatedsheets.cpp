@@ -1,6 +1,7 @@
 #include "generatedsheets.h"
 
 #include "paper/sheetpainter.h"
+#include "testfile/writer.h"
 
 #include <QPageSize>
 #include <QPainter>
@@ -51,8 +52,13 @@ StudentMark anyKept(std::mt19937 &random)
 
 GeneratedSheets::GeneratedSheets(int questionCount, int variants, quint64 shuffleNumber)
     : m_test(testOf(questionCount)), m_variants(makeVariants(m_test, variants, shuffleNumber)),
-      m_shuffleNumber(shuffleNumber), m_digest(testFileDigest(QByteArray::number(shuffleNumber)))
+      m_shuffleNumber(shuffleNumber), m_digest(testFileDigest(testFileBytes()))
 {
+}
+
+QByteArray GeneratedSheets::testFileBytes() const
+{
+    return ::testFileBytes(m_test);
 }
 
 int GeneratedSheets::pagesPerSheet() const
@@ -87,7 +93,7 @@ const QImage &GeneratedSheets::blankPage(int v, int page, double dotsPerInch)
 }
 
 QImage GeneratedSheets::fill(int v, int page, double dotsPerInch, std::mt19937 &random,
-                             Filling &filling)
+                             Filling &filling, const StudentHand &hand)
 {
     QImage image = blankPage(v, page, dotsPerInch).copy();
     const double perMm = dotsPerInch / 25.4;
@@ -107,13 +113,15 @@ QImage GeneratedSheets::fill(int v, int page, double dotsPerInch, std::mt19937 &
         const bool cancelOne = chance(random) < 0.08 && boxes.size() > kept;
         for (std::size_t i = 0; i < kept + (cancelOne ? 1 : 0); ++i) {
             const int box = boxes[i];
-            const StudentMark mark = i < kept ? anyKept(random) : StudentMark::Cancelled;
+            const StudentMark mark = i >= kept      ? StudentMark::Cancelled
+                                     : hand.penOnly ? StudentMark::Cross
+                                                    : anyKept(random);
             drawStudentMark(painter, boxOnPage(row.boxes[std::size_t(box)], perMm), mark, perMm,
                             random);
             filling.marks[{question.number, question.answers[std::size_t(box)]}] = mark;
         }
     }
-    filling.journal = std::uniform_int_distribution<int>(1, 35)(random);
+    filling.journal = hand.journal.value_or(std::uniform_int_distribution<int>(1, 35)(random));
     const int digits[2] = {filling.journal / 10, filling.journal % 10};
     for (std::size_t column = 0; column < 2; ++column) {
         if (column == 0 && digits[0] == 0 && chance(random) < 0.5)

@@ -14,6 +14,12 @@
 #include <random>
 #include <vector>
 
+struct StudentHand
+{
+    std::optional<int> journal; // at random when not given
+    bool penOnly = false;       // crosses and cancellations only: nothing doubtful
+};
+
 // Answer sheets drawn by the paper's own sheet painter and filled in the way students fill them,
 // with the truth of every box kept beside them.
 class GeneratedSheets
@@ -22,6 +28,9 @@ public:
     // Sheets of the variants of a test of questionCount questions, whose answer counts run
     // through 2 to 6.
     GeneratedSheets(int questionCount, int variants, quint64 shuffleNumber);
+
+    // The bytes of the test's file, whose digest the sheets' codes carry.
+    QByteArray testFileBytes() const;
 
     const TTest &test() const { return m_test; }
     const PaperVariant &variant(int v) const { return m_variants.at(std::size_t(v - 1)); }
@@ -39,7 +48,8 @@ public:
     };
     // The page filled in at random: most questions with one answer, some with two, some left
     // empty, now and then a cancelled answer beside the kept one, and a stray stroke or two.
-    QImage fill(int v, int page, double dotsPerInch, std::mt19937 &random, Filling &filling);
+    QImage fill(int v, int page, double dotsPerInch, std::mt19937 &random, Filling &filling,
+                const StudentHand &hand = {});
 
 private:
     TTest m_test;

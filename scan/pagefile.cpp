@@ -4,8 +4,8 @@
 #include "scan/greyimage.h"
 
 #include <QFile>
+#include <QImageReader>
 
-#include <opencv2/imgcodecs.hpp>
 #include <poppler-qt6.h>
 
 class PageFile::Pdf
@@ -24,14 +24,17 @@ bool startsAsPdf(const QString &path)
     return file.read(5) == "%PDF-";
 }
 
-std::string localPath(const QString &path)
+[[noreturn]] void throwUnreadable(const QString &path, const QString &reason)
 {
-    return QFile::encodeName(path).toStdString();
+    throw AppError(Messages::cannotOpenFile(path, reason));
 }
 
-[[noreturn]] void throwUnreadable(const QString &path)
+std::unique_ptr<QImageReader> pictureReader(const QString &path)
 {
-    throw AppError(Messages::cannotOpenFile(path, QStringLiteral("не изображение и не PDF")));
+    auto reader = std::make_unique<QImageReader>(path);
+    // A phone's photo says in its EXIF data which way up it was taken.
+    reader->setAutoTransform(true);
+    return reader;
 }
 
 } // namespace
@@ -43,20 +46,16 @@ PageFile::PageFile(const QString &path, int pdfDotsPerInch)
         m_pdf = std::make_unique<Pdf>();
         m_pdf->document = Poppler::Document::load(path);
         if (!m_pdf->document || m_pdf->document->isLocked())
-            throwUnreadable(path);
+            throwUnreadable(path, QStringLiteral("PDF не читается"));
         m_pdf->document->setRenderHint(Poppler::Document::Antialiasing);
         m_pageCount = m_pdf->document->numPages();
         return;
     }
-    // OpenCV's decoders print their own complaints about broken files and then report zero
-    // pages; the complaint that reaches the user is ours.
-    try {
-        m_pageCount = int(cv::imcount(localPath(path), cv::IMREAD_GRAYSCALE));
-    } catch (const cv::Exception &) {
-        m_pageCount = 0;
-    }
-    if (m_pageCount == 0)
-        throwUnreadable(path);
+    const std::unique_ptr<QImageReader> reader = pictureReader(path);
+    if (!reader->canRead())
+        throwUnreadable(path, QStringLiteral("не изображение и не PDF"));
+    // A TIFF of many pages says how many; other pictures have one.
+    m_pageCount = std::max(1, reader->imageCount());
 }
 
 PageFile::~PageFile() = default;
@@ -66,19 +65,14 @@ cv::Mat PageFile::page(int index) const
     if (m_pdf) {
         const std::unique_ptr<Poppler::Page> pdfPage = m_pdf->document->page(index);
         if (!pdfPage)
-            throwUnreadable(m_path);
+            throwUnreadable(m_path, QStringLiteral("страница %1 не читается").arg(index + 1));
         return greyFromImage(pdfPage->renderToImage(m_dotsPerInch, m_dotsPerInch));
     }
-    std::vector<cv::Mat> pages;
-    try {
-        if (m_pageCount == 1)
-            pages.push_back(cv::imread(localPath(m_path), cv::IMREAD_GRAYSCALE));
-        else
-            cv::imreadmulti(localPath(m_path), pages, index, 1, cv::IMREAD_GRAYSCALE);
-    } catch (const cv::Exception &) {
-        pages.clear();
-    }
-    if (pages.empty() || pages.front().empty())
-        throwUnreadable(m_path);
-    return pages.front();
+    const std::unique_ptr<QImageReader> reader = pictureReader(m_path);
+    if (index > 0 && !reader->jumpToImage(index))
+        throwUnreadable(m_path, QStringLiteral("страница %1 не читается").arg(index + 1));
+    const QImage image = reader->read();
+    if (image.isNull())
+        throwUnreadable(m_path, reader->errorString());
+    return greyFromImage(image);
 }

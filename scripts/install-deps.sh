@@ -13,6 +13,7 @@ packages=(
   xvfb xauth x11-utils
   libopencv-core-dev libopencv-imgproc-dev libopencv-imgcodecs-dev libzxing-dev libpoppler-qt6-dev
   libuchardet-dev
+  qt6-image-formats-plugins
 )
 if [ "${1:-}" = "--test" ]; then
   # libfile-mimeinfo-perl: outside a desktop session xdg-mime asks shared-mime-info through it;

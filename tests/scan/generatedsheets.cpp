@@ -1,5 +1,6 @@
 #include "generatedsheets.h"
 
+#include "paper/pagesetup.h"
 #include "paper/sheetpainter.h"
 #include "testfile/writer.h"
 
@@ -86,6 +87,8 @@ const QImage &GeneratedSheets::blankPage(int v, int page, double dotsPerInch)
         counts.push_back(int(question.answers.size()));
     QPainter painter(&blank);
     painter.setRenderHint(QPainter::Antialiasing);
+    // The painter draws in the paper's layout dots.
+    painter.scale(dotsPerInch / LayoutDotsPerInch, dotsPerInch / LayoutDotsPerInch);
     drawSheetPage(painter, A4, sheetPages(counts).at(std::size_t(page - 1)),
                   {m_test.TestName, QStringLiteral("Бланк ответов, вариант %1").arg(v),
                    sheetCodeText(code(v, page))});

@@ -55,4 +55,7 @@ struct Attempt
     qint32 correctCount = 0;
     qint32 grade = 2;
     QString gradeName;
+    // For an attempt read from a paper sheet: the scanned pages it came from ("скан.pdf, стр. 2"),
+    // in the file as "pages" and only when there are any.
+    std::vector<QString> pages;
 };

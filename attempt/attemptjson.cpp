@@ -78,6 +78,18 @@ QJsonObject unsignedObject(const Attempt &a)
             {"gradeName", a.gradeName}};
 }
 
+// Pages only for an attempt from paper, so that the other attempts' files stay as they were.
+QJsonObject withPages(QJsonObject o, const Attempt &a)
+{
+    if (!a.pages.empty()) {
+        QJsonArray pages;
+        for (const QString &page : a.pages)
+            pages.append(page);
+        o.insert(QStringLiteral("pages"), pages);
+    }
+    return o;
+}
+
 // Thrown inside the reader only; readAttempt turns it into the refusal.
 struct Refusal
 {
@@ -224,6 +236,14 @@ Attempt attemptOf(const QJsonObject &o)
         refuse(QStringLiteral("Число верных ответов не сходится с вопросами"));
     a.grade = integer(o, QStringLiteral("grade"), 2, 5);
     a.gradeName = text(o, QStringLiteral("gradeName"));
+    if (o.contains(QStringLiteral("pages"))) {
+        for (const QJsonValue page :
+             field(o, QStringLiteral("pages"), QJsonValue::Array).toArray()) {
+            if (!page.isString())
+                refuseField(QStringLiteral("pages"));
+            a.pages.push_back(page.toString());
+        }
+    }
     return a;
 }
 
@@ -231,7 +251,7 @@ Attempt attemptOf(const QJsonObject &o)
 
 QByteArray attemptJson(const Attempt &attempt, const QString &password)
 {
-    QJsonObject o = unsignedObject(attempt);
+    QJsonObject o = withPages(unsignedObject(attempt), attempt);
     if (!password.isEmpty())
         o.insert(QStringLiteral("signature"), attemptSignature(o, password));
     return QJsonDocument(o).toJson(QJsonDocument::Indented);

@@ -18,6 +18,7 @@ Attempt sheetAttempt(const StudentSheet &sheet, const TTest &test, const QString
     attempt.finished = graded;
     attempt.state = AttemptState::Finished;
     for (const ScannedPage &page : sheet.pages) {
+        attempt.pages.push_back(page.sourceName);
         for (const QuestionMarks &question : page.questions)
             attempt.questions.push_back({question.number, question.position, question.answerOrder,
                                          question.chosen(), false, 0});

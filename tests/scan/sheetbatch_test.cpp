@@ -151,6 +151,8 @@ TEST_F(ScannedClass, attemptHoldsTheMarkedAnswersByTheFilesNumbers)
     const AttemptReading reading = readAttemptFile(path);
     ASSERT_TRUE(reading.attempt) << reading.refusal.toStdString();
     EXPECT_EQ(reading.attempt->questions, attempt.questions);
+    EXPECT_EQ(reading.attempt->pages, std::vector<QString>({QStringLiteral("лист.tiff, стр. 2"),
+                                                            QStringLiteral("лист.tiff, стр. 1")}));
 }
 
 } // namespace

@@ -51,8 +51,15 @@ private slots:
                 program.questionText()->setPlainText(QStringLiteral("Первый"));
                 press(program.questionText(), Qt::CTRL | Qt::Key_Return);
                 seen.append(shownTitle(program));
-                press(program.answer(1), QKeyCombination(Qt::Key_PageDown));
+                seen.append(QApplication::focusWidget() == program.questionText() ? "typing"
+                                                                                  : "elsewhere");
+                press(program.questionText(), QKeyCombination(Qt::Key_PageDown)); // pages text
                 seen.append(shownTitle(program));
+                press(program.answer(1), Qt::CTRL | Qt::Key_PageDown);
+                seen.append(shownTitle(program));
+                press(program.answer(1), Qt::CTRL | Qt::Key_PageUp);
+                seen.append(shownTitle(program));
+                press(program.answer(1), Qt::CTRL | Qt::Key_PageDown);
                 program.at<QCheckBox>(program.editor, "cbImage")->setChecked(true);
                 program.prompts.pictureAnswers.push_back(QString()); // cancelled
                 press(program.answer(2), Qt::CTRL | Qt::Key_I);
@@ -62,8 +69,9 @@ private slots:
             },
             // Ctrl+E would move an edit's cursor to the line's end; here it reaches the button.
             [&] { press(program.field("edName"), Qt::CTRL | Qt::Key_E); });
-        QCOMPARE(seen, (QStringList{QStringLiteral("Вопрос 2"), QStringLiteral("Вопрос 3"),
-                                    "import asked", "closed"}));
+        QCOMPARE(seen, (QStringList{QStringLiteral("Вопрос 2"), "typing",
+                                    QStringLiteral("Вопрос 2"), QStringLiteral("Вопрос 3"),
+                                    QStringLiteral("Вопрос 2"), "import asked", "closed"}));
         QCOMPARE(program.test.question(1).QText, QStringLiteral("Первый"));
 
         showActive(program.props);
@@ -85,7 +93,7 @@ private slots:
         QCOMPARE(tip(program.props, "sbNext"), QStringLiteral("Редактирование вопросов (Ctrl+E)"));
         QCOMPARE(tip(program.props, "sbSave"), QStringLiteral("Сохранить тест (Ctrl+S)"));
         QCOMPARE(tip(program.props, "seCancel"), QStringLiteral("Закрыть (Ctrl+Q)"));
-        QCOMPARE(tip(program.editor, "sbNext"), QStringLiteral("Далее (Ctrl+Return, PgDown)"));
+        QCOMPARE(tip(program.editor, "sbNext"), QStringLiteral("Далее (Ctrl+Return, Ctrl+PgDown)"));
         QCOMPARE(tip(program.editor, "sbFinish"), QStringLiteral("Готово (Ctrl+W)"));
         QCOMPARE(tip(program.editor, "sbImportImage"), QStringLiteral("Импорт (Ctrl+I)"));
     }

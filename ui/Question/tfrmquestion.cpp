@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QShortcut>
 #include <QShowEvent>
 #include <QSignalBlocker>
 #include <QSplitter>
@@ -89,8 +90,15 @@ void TfrmQuestion::connectHandlers()
 
 void TfrmQuestion::createShortcuts()
 {
-    addButtonShortcuts(*this, sbNext,
-                       {QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::Key_PageDown)});
+    addButtonShortcuts(
+        *this, sbNext,
+        {QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_PageDown)});
+    // PageDown and PageUp page the question text and the list; Ctrl steps between questions.
+    auto *previous = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_PageUp), this);
+    connect(previous, &QShortcut::activated, this, [this] {
+        if (m_test.CurrentQ > 1)
+            lbQList->setCurrentRow(m_test.CurrentQ - 2);
+    });
     addButtonShortcuts(*this, sbFinish, {QKeySequence(Qt::CTRL | Qt::Key_W)});
     addButtonShortcuts(*this, sbImportImage, {QKeySequence(Qt::CTRL | Qt::Key_I)});
 }
@@ -212,6 +220,8 @@ void TfrmQuestion::sbNextClick()
     SaveQ(m_test.CurrentQ);
     ShowQ(m_test.CurrentQ + 1);
     selectEntry(m_test.CurrentQ - 1);
+    // Where the author types next.
+    meQText->setFocus();
 }
 
 void TfrmQuestion::sbFinishClick()

@@ -9,6 +9,7 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -39,11 +40,18 @@ int creationError(const QString &path)
 }
 
 // Only reached when the owner and group can be kept (otherwise the file is written in place), so
-// a failure here is the system's refusal and the new file must not replace the old one.
-bool keepOwnership(const QString &path, int fd)
+// a failure here is the system's refusal and the new file must not replace the old one. The mode
+// is set after the owner, since a change of owner clears the set-user and set-group bits, and
+// exactly, as QSaveFile adds write permission for the owner and drops the special bits.
+bool keepOwnerAndMode(const QString &path, int fd)
 {
-    const QFileInfo existing(path);
-    return !existing.exists() || ::fchown(fd, existing.ownerId(), existing.groupId()) == 0;
+    struct stat existing
+    {
+    };
+    if (::stat(QFile::encodeName(path).constData(), &existing) != 0)
+        return true; // a new file
+    return ::fchown(fd, existing.st_uid, existing.st_gid) == 0 &&
+           ::fchmod(fd, existing.st_mode & 07777) == 0;
 }
 
 WriteResult replaceFile(const QString &path, QByteArrayView data, const FileCommitSteps &steps)
@@ -52,7 +60,7 @@ WriteResult replaceFile(const QString &path, QByteArrayView data, const FileComm
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return failure(file.errorString(), creationError(path));
-    if (!keepOwnership(path, file.handle()))
+    if (!keepOwnerAndMode(path, file.handle()))
         return systemFailure();
     errno = 0;
     if (file.write(data.data(), data.size()) != data.size() || !file.flush()) {

@@ -188,21 +188,25 @@ TEST_F(SaveFaults, immutableFileIsNotReplaced)
     ::close(fd);
 }
 
+// As root nothing stops the save, so nothing but the writer keeps a read-only test read-only or
+// a file's special bits (which a change of owner clears).
 TEST_F(SaveFaults, replacedFileKeepsModeOwnerAndGroup)
 {
     if (!isRoot())
         GTEST_SKIP() << "giving a file to another user needs root";
     writeEarlier(largestTest(path, 3));
-    ASSERT_EQ(::chown(QFile::encodeName(path).constData(), Nobody, Nobody), 0);
-    ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0640), 0);
-    SaveTestFile(largestTest(path, 4));
-    struct stat info
-    {
-    };
-    ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &info), 0);
-    EXPECT_EQ(info.st_uid, Nobody);
-    EXPECT_EQ(info.st_gid, Nobody);
-    EXPECT_EQ(info.st_mode & 07777, 0640u);
+    for (const mode_t mode : {0640, 0444, 0400, 04755, 02755, 01644, 06000}) {
+        ASSERT_EQ(::chown(QFile::encodeName(path).constData(), Nobody, Nobody), 0);
+        ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), mode), 0);
+        SaveTestFile(largestTest(path, 4));
+        struct stat info
+        {
+        };
+        ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &info), 0);
+        EXPECT_EQ(info.st_uid, Nobody);
+        EXPECT_EQ(info.st_gid, Nobody);
+        EXPECT_EQ(info.st_mode & 07777, mode) << std::oct << mode;
+    }
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "testfile/atomicfile.h"
 
 #include "model/apperror.h"
+#include "testfile/filelock.h"
 #include "testfile/inplacewrite.h"
 #include "testfile/writetarget.h"
 
@@ -120,6 +121,9 @@ WriteResult writeFileAtomically(const QString &path, QByteArrayView data,
 {
     if (std::optional<WriteResult> refused = refusedWriteTarget(path, links))
         return *refused;
+    const FileLock lock(path);
+    if (lock.busy())
+        return failure(qt_error_string(EWOULDBLOCK), EWOULDBLOCK);
     if (needsInPlaceWrite(path))
         return writeFileInPlace(path, data);
     return replaceFile(path, data, steps);

@@ -41,7 +41,8 @@ public:
 // change what the file is (no new file can be made in its folder, it has other hard links, or
 // its owner or group could not be kept), the file is overwritten in place instead, and put back
 // as it was when that fails. A symbolic link keeps pointing at its target, which gets the data,
-// unless links are refused. What is neither a regular file nor a new name is left untouched.
+// unless links are refused. What is neither a regular file nor a new name is left untouched. The
+// existing file is locked while it is written, and a file another save holds is not written.
 WriteResult writeFileAtomically(const QString &path, QByteArrayView data,
                                 const FileCommitSteps &steps = FileCommitSteps::system(),
                                 Links links = Links::Follow);

@@ -16,7 +16,9 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -142,6 +144,70 @@ TEST_F(InPlaceSave, fullFileSystemDuringAnInPlaceWritePutsTheOldBytesBack)
     ASSERT_TRUE(leaveFreePages(folder, extraPages));
     EXPECT_EQ(failureOf([&] { SaveTestFile(next); }), std::nullopt);
     EXPECT_EQ(readBytes(link), nextBytes);
+}
+
+TEST_F(InPlaceSave, lockedFileIsLeftAloneAndSaidToBeBusy)
+{
+    linkEarlier(largestTest(path, 4));
+    const int holder = ::open(encoded(path).constData(), O_RDONLY | O_CLOEXEC);
+    ASSERT_EQ(::flock(holder, LOCK_EX | LOCK_NB), 0);
+    const std::optional<AppError> error =
+        errorOf([&] { SaveTestFile(largestTest(path, 6, u'и')); });
+    ::close(holder);
+    ASSERT_TRUE(error.has_value());
+    EXPECT_EQ(error->message(), Messages::unableToWrite(path));
+    EXPECT_EQ(error->cause(), QStringLiteral("Файл занят другой программой"));
+    expectEarlierKept({QStringLiteral("link.tsf"), QStringLiteral("test.tsf")});
+}
+
+// Two saves of one file in a folder closed to new files, the second started while the first may
+// still be writing: the file ends whole, as one of them wrote it, and a save that said it
+// succeeded is the one whose content is there when the other failed.
+TEST_F(InPlaceSave, twoSavesAtOnceNeverTearTheFile)
+{
+    if (!isRoot())
+        GTEST_SKIP() << "changing to another user needs root";
+    writeEarlier(largestTest(path, 3));
+    ASSERT_EQ(::chmod(encoded(path).constData(), 0666), 0);
+    ASSERT_EQ(::chmod(encoded(folder).constData(), 0555), 0);
+    const TTest first = largestTest(path, MaxQuestionCount, u'к');
+    const TTest second = largestTest(path, MaxQuestionCount / 2, u'л');
+    const QByteArray firstBytes = testFileBytes(first);
+    const QByteArray secondBytes = testFileBytes(second);
+    const auto saveInChild = [&](const TTest &test, useconds_t delay) {
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            ::usleep(delay);
+            if (::setresgid(Nobody, Nobody, Nobody) != 0 ||
+                ::setresuid(Nobody, Nobody, Nobody) != 0)
+                ::_exit(3);
+            ::_exit(errorOf([&] { SaveTestFile(test); }) ? 1 : 0);
+        }
+        return pid;
+    };
+    const auto exitOf = [](pid_t pid) {
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    };
+    for (useconds_t delay = 0; delay < 50 * 400; delay += 400) {
+        SCOPED_TRACE(delay);
+        const pid_t a = saveInChild(first, 0);
+        const pid_t b = saveInChild(second, delay);
+        const int aCode = exitOf(a);
+        const int bCode = exitOf(b);
+        ASSERT_LE(aCode, 1);
+        ASSERT_LE(bCode, 1);
+        const QByteArray now = readBytes(path);
+        ASSERT_TRUE(now == firstBytes || now == secondBytes) << "a torn file";
+        if (aCode == 0 && bCode != 0) {
+            EXPECT_EQ(now, firstBytes);
+        }
+        if (bCode == 0 && aCode != 0) {
+            EXPECT_EQ(now, secondBytes);
+        }
+    }
+    ::chmod(encoded(folder).constData(), 0700);
 }
 
 } // namespace

@@ -3,8 +3,9 @@
 #include "cli/commandtable.h"
 #include "model/apperror.h"
 #include "model/fullstop.h"
+#include "testfile/replacedcopy.h"
+#include "testfile/wholefile.h"
 
-#include <QFile>
 #include <QIODevice>
 
 CommandOutput::CommandOutput(QIODevice &out, QIODevice &err) : m_out(out), m_err(err)
@@ -44,10 +45,19 @@ int CommandOutput::usageError(const QString &message)
 int runOnFile(CommandOutput &out, const QString &path, const std::function<void()> &action,
               const QString &written)
 {
-    // Checked first so that a missing or forbidden file is told apart from a broken one.
-    if (QFile file(path); !file.open(QIODevice::ReadOnly))
-        return out.fail(ExitBadUsage, path,
-                        AppError(Messages::cannotOpenFile(path, file.errorString())));
+    // Checked first so that a missing or forbidden file is told apart from a broken one; a pipe
+    // or a device is refused here rather than waited on.
+    try {
+        (void)readFileStart(path, 0);
+    } catch (const AppError &error) {
+        // The message alone: a missing file is no missing folder.
+        return out.fail(ExitBadUsage, path, AppError(error.message()));
+    }
+    if (const std::optional<QString> copy = unfinishedSaveCopy(path)) {
+        out.complain(path, QStringLiteral("сохранение этого файла было прервано; его прежняя "
+                                          "версия лежит в «%1»")
+                               .arg(*copy));
+    }
     try {
         action();
     } catch (const AppError &error) {

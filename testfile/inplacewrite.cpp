@@ -1,6 +1,8 @@
 #include "testfile/inplacewrite.h"
 
+#include "model/apperror.h"
 #include "testfile/descriptor.h"
+#include "testfile/replacedcopy.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -114,10 +116,29 @@ WriteResult writeFileInPlace(const QString &path, QByteArrayView data)
     QByteArray old;
     if (!readAll(file.fd(), old))
         return failure(errno);
-    if (replaceContent(file.fd(), data))
+    // Without a state folder the save goes on: the old bytes still go back on any failure the
+    // system reports, and only a crash midway is then unguarded.
+    const std::optional<ReplacedCopy> copy = keepReplacedCopy(path, old);
+    if (replaceContent(file.fd(), data)) {
+        if (copy)
+            removeReplacedCopy(*copy);
         return {};
+    }
     const int cause = errno;
     // The old bytes go back over the space they held; the first failure is the one reported.
-    (void)replaceContent(file.fd(), old);
-    return failure(cause);
+    WriteResult result = failure(cause);
+    if (replaceContent(file.fd(), old)) {
+        if (copy)
+            removeReplacedCopy(*copy);
+        result.cause = QStringLiteral("%1; прежнее содержимое файла сохранено")
+                           .arg(Messages::causeOfSystemError(cause).isEmpty()
+                                    ? result.reason
+                                    : Messages::causeOfSystemError(cause));
+        return result;
+    }
+    result.cause = copy ? QStringLiteral("Файл испорчен: прежнее содержимое вернуть не удалось; "
+                                         "его копия лежит в «%1»")
+                              .arg(copy->copyPath)
+                        : QStringLiteral("Файл испорчен: прежнее содержимое вернуть не удалось");
+    return result;
 }

@@ -3,6 +3,7 @@
 // proves the condition really holds before saving.
 #include "authoring/savetest.h"
 #include "model/apperror.h"
+#include "testfile/replacedcopy.h"
 #include "testfile/scrambler.h"
 #include "testfile/writer.h"
 #include "tests/faults/faultsupport.h"
@@ -11,11 +12,15 @@
 #include "tests/support/testfiles.h"
 #include "tests/support/tmpfs.h"
 
+#include <QDir>
 #include <QFile>
 
 #include <cerrno>
+#include <csignal>
+#include <cstdio>
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <random>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -136,7 +141,8 @@ TEST_F(InPlaceSave, fullFileSystemDuringAnInPlaceWritePutsTheOldBytesBack)
         const std::optional<AppError> error = errorOf([&] { SaveTestFile(next); });
         ASSERT_TRUE(error.has_value());
         EXPECT_EQ(error->message(), Messages::unableToWrite(path));
-        EXPECT_EQ(error->cause(), QStringLiteral("Диск заполнен"));
+        EXPECT_EQ(error->cause(),
+                  QStringLiteral("Диск заполнен; прежнее содержимое файла сохранено"));
         expectEarlierKept({QStringLiteral("link.tsf"), QStringLiteral("test.tsf")});
         EXPECT_EQ(readBytes(link), earlier);
         countFaultPoint();
@@ -208,6 +214,69 @@ TEST_F(InPlaceSave, twoSavesAtOnceNeverTearTheFile)
         }
     }
     ::chmod(encoded(folder).constData(), 0700);
+}
+
+// A save killed at any moment leaves the file whole, old or new, or else its old version in the
+// state folder, where the next opening finds it. Each mode is killed at 200 points spread over
+// a save from a fixed seed; as another user the folder is closed, so the file is written in place.
+TEST_F(InPlaceSave, killedSaveNeverLosesTheOldVersion)
+{
+    if (!isRoot())
+        GTEST_SKIP() << "changing to another user needs root";
+    ASSERT_EQ(::chmod(encoded(folder).constData(), 0755), 0);
+    const QString state = dir.filePath(QStringLiteral("state"));
+    ASSERT_TRUE(QDir().mkpath(state));
+    ASSERT_EQ(::chmod(encoded(state).constData(), 0777), 0);
+    qputenv("XDG_STATE_HOME", encoded(state));
+    const QString testFolder = dir.filePath(QStringLiteral("tests"));
+    ASSERT_TRUE(QDir().mkpath(testFolder));
+    const QString testPath = testFolder + QStringLiteral("/killed.tsf");
+    const TTest older = largestTest(testPath, MaxQuestionCount, u'м');
+    const TTest newer = largestTest(testPath, MaxQuestionCount / 3, u'н');
+    const QByteArray olderBytes = testFileBytes(older);
+    const QByteArray newerBytes = testFileBytes(newer);
+    std::mt19937 random(18);
+    for (const bool inPlace : {false, true}) {
+        SCOPED_TRACE(inPlace ? "in place" : "replaced");
+        ASSERT_EQ(::chmod(encoded(testFolder).constData(), 0777), 0);
+        int restored = 0;
+        for (int attempt = 0; attempt < 200; ++attempt) {
+            ASSERT_TRUE(writeBytes(testPath, olderBytes));
+            ASSERT_EQ(::chmod(encoded(testPath).constData(), 0666), 0);
+            // Replaced only when the new file can keep the owner: that user's own file.
+            ASSERT_EQ(
+                ::chown(encoded(testPath).constData(), inPlace ? 0 : Nobody, inPlace ? 0 : Nobody),
+                0);
+            ASSERT_EQ(::chmod(encoded(testFolder).constData(), inPlace ? 0555 : 0777), 0);
+            const pid_t saver = ::fork();
+            if (saver == 0) {
+                if (::setresgid(Nobody, Nobody, Nobody) != 0 ||
+                    ::setresuid(Nobody, Nobody, Nobody) != 0)
+                    ::_exit(3);
+                ::_exit(errorOf([&] { SaveTestFile(newer); }) ? 1 : 0);
+            }
+            ::usleep(useconds_t(std::uniform_int_distribution<int>(0, 30000)(random)));
+            ::kill(saver, SIGKILL);
+            int status = 0;
+            ::waitpid(saver, &status, 0);
+            ASSERT_FALSE(WIFEXITED(status) && WEXITSTATUS(status) != 0) << "the save failed";
+            const QByteArray now = readBytes(testPath);
+            const std::optional<QString> copy = unfinishedSaveCopy(testPath);
+            if (now != olderBytes && now != newerBytes) {
+                ASSERT_TRUE(copy.has_value()) << "torn with no copy at kill " << attempt;
+                EXPECT_EQ(readBytes(*copy), olderBytes);
+                ++restored;
+            }
+            if (copy) { // the next try starts clean
+                ASSERT_TRUE(QFile::remove(*copy));
+            }
+        }
+        std::printf("%s: %d of 200 kills left the old version only in the state folder\n",
+                    inPlace ? "in place" : "replaced", restored);
+        EXPECT_TRUE(inPlace || restored == 0);
+    }
+    ::chmod(encoded(testFolder).constData(), 0700);
+    qunsetenv("XDG_STATE_HOME");
 }
 
 } // namespace

@@ -14,20 +14,25 @@ namespace {
 // Kept as a cryptographic hash rather than the texts themselves, so a test of long texts is not
 // held twice over. Qt's own string hash is no such thing: it gave "Вопрос 1" and "Вопрос 11" the
 // same two 64-bit values under two seeds.
+QByteArray digestOf(const QString &text)
+{
+    const QByteArrayView bytes(reinterpret_cast<const char *>(text.constData()),
+                               text.size() * qsizetype(sizeof(QChar)));
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Blake2b_256);
+}
+
 QByteArray fingerprintOf(const TQuestion &q, TestChecker::LastText &last)
 {
-    // Questions read from one line of a file share its text; it is folded once for all of them.
-    // The kept copy holds the text's data, so the same data means the same text.
+    // Questions read from one line of a file share its text; it is folded and hashed once for
+    // all of them. The kept copy holds the text's data, so the same data means the same text.
     if (last.source.constData() != q.QText.constData() || last.source.size() != q.QText.size())
-        last = {q.QText, comparableText(q.QText)};
-    QString print = last.comparable;
+        last = {q.QText, digestOf(comparableText(q.QText))};
+    QString print = QString::fromLatin1(last.comparableDigest.toHex());
     for (int k = 1; k <= std::clamp(q.ACount, 0, MaxAnswers); ++k) {
         print += QChar(0); // cannot be typed, so texts cannot run into each other
         print += comparableText(q.Answers[std::size_t(k - 1)]);
     }
-    const QByteArrayView bytes(reinterpret_cast<const char *>(print.constData()),
-                               print.size() * qsizetype(sizeof(QChar)));
-    return QCryptographicHash::hash(bytes, QCryptographicHash::Blake2b_256);
+    return digestOf(print);
 }
 
 } // namespace

@@ -33,7 +33,7 @@ public:
     struct LastText
     {
         QString source;
-        QString comparable;
+        QByteArray comparableDigest; // of the text as compared
     };
 
 private:

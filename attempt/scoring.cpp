@@ -7,7 +7,7 @@
 
 bool isAnsweredRight(const TQuestion &question, const std::vector<qint32> &chosen)
 {
-    const qint32 answerCount = std::clamp(question.ACount, 0, MaxAnswers);
+    const qint32 answerCount = answersInUse(question);
     for (qint32 k = 1; k <= MaxAnswers; ++k) {
         const bool correct = k <= answerCount && isMarkedCorrect(question.ARight, k);
         const bool marked = std::find(chosen.begin(), chosen.end(), k) != chosen.end();

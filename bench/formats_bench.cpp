@@ -4,6 +4,7 @@
 #include "formats/common/exportfile.h"
 #include "formats/common/foreigntext.h"
 #include "formats/common/importfile.h"
+#include "model/linebreaks.h"
 #include "testfile/atomicfile.h"
 #include "tests/support/testbuilders.h"
 
@@ -28,8 +29,8 @@ QByteArray numberedBytes(const TTest &test)
 {
     QString text;
     for (const TQuestion &q : test.Questions) {
-        text += QString::number(q.Index) + QLatin1String(". ") +
-                QString(q.QText).replace(QLatin1String("\r\n"), QLatin1String(" ")) + u'\n';
+        text +=
+            QString::number(q.Index) + QLatin1String(". ") + withLineBreaks(q.QText, u" ") + u'\n';
         for (int k = 1; k <= q.ACount; ++k) {
             text += (k == 2 ? QLatin1String("*") : QLatin1String("")) + QChar(u'а' + k - 1) +
                     QLatin1String(") ") + q.Answers[k - 1] + u'\n';

@@ -1,14 +1,16 @@
 #include "check/headerrules.h"
 
+#include "model/fieldplace.h"
 #include "testfile/unencodable.h"
 
 namespace {
 
-void checkText(const QString &text, const char16_t *where, std::vector<Problem> &problems)
+void checkText(const QString &text, FieldPlace::Field field, std::vector<Problem> &problems,
+               qint32 number = 0)
 {
     if (!fitsTestFile(text))
-        problems.push_back(
-            {Rule::Unencodable, 0, 0, unencodableMessage(text, QString::fromUtf16(where))});
+        problems.push_back({Rule::Unencodable, 0, 0,
+                            unencodableMessage(text, FieldPlace{field, 0, number}.describe())});
 }
 
 } // namespace
@@ -28,14 +30,13 @@ QString bandMessage(const GradingBand &band)
 std::vector<Problem> checkHeader(const TTest &test)
 {
     std::vector<Problem> problems;
-    checkText(test.TestName, u"название теста", problems);
-    checkText(test.TestDisc, u"дисциплина", problems);
-    checkText(test.TestPass, u"пароль", problems);
-    checkText(test.TestDesc, u"описание теста", problems);
-    checkText(test.Res2, u"название оценки 2", problems);
-    checkText(test.Res3, u"название оценки 3", problems);
-    checkText(test.Res4, u"название оценки 4", problems);
-    checkText(test.Res5, u"название оценки 5", problems);
+    using Field = FieldPlace::Field;
+    checkText(test.TestName, Field::TestName, problems);
+    checkText(test.TestDisc, Field::Discipline, problems);
+    checkText(test.TestPass, Field::Password, problems);
+    checkText(test.TestDesc, Field::Description, problems);
+    for (qint32 grade = 2; grade <= 5; ++grade)
+        checkText(gradeName(test, grade), Field::GradeName, problems, grade);
     for (const GradingBand &b : gradingBands(test)) {
         if (b.state != GradingBand::State::Fine)
             problems.push_back({Rule::GradingBand, 0, 0, bandMessage(b)});

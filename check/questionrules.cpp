@@ -1,6 +1,7 @@
 #include "check/questionrules.h"
 
 #include "model/answerkey.h"
+#include "model/fieldplace.h"
 #include "testfile/unencodable.h"
 
 #include <algorithm>
@@ -9,17 +10,15 @@ namespace {
 
 void checkAnswers(const TQuestion &q, qint32 n, std::vector<Problem> &problems)
 {
-    const int count = std::clamp(q.ACount, 0, MaxAnswers);
+    const int count = answersInUse(q);
     std::array<QString, MaxAnswers> seen;
-    int correct = 0;
     for (int k = 1; k <= count; ++k) {
         const QString &answer = q.Answers[std::size_t(k - 1)];
-        if (isMarkedCorrect(q.ARight, k))
-            ++correct;
         if (!fitsTestFile(answer))
             problems.push_back(
                 {Rule::Unencodable, n, k,
-                 unencodableMessage(answer, QStringLiteral("вопрос %1, ответ %2").arg(n).arg(k))});
+                 unencodableMessage(answer,
+                                    FieldPlace{FieldPlace::Field::Answer, n, k}.describe())});
         seen[std::size_t(k - 1)] = comparableText(answer);
         if (seen[std::size_t(k - 1)].isEmpty()) {
             problems.push_back({Rule::EmptyAnswer, n, k, QStringLiteral("ответ %1 пуст").arg(k)});
@@ -33,6 +32,7 @@ void checkAnswers(const TQuestion &q, qint32 n, std::vector<Problem> &problems)
                                 QStringLiteral("ответ %1 повторяет ответ %2").arg(k).arg(j)});
         }
     }
+    const int correct = correctCount(q);
     if (correct == 0)
         problems.push_back(
             {Rule::NoCorrectAnswer, n, 0, QStringLiteral("не отмечен ни один верный ответ")});
@@ -70,7 +70,8 @@ std::vector<Problem> checkQuestion(const TQuestion &q, qint32 n, bool pictureExi
     else if (!fitsTestFile(q.QText))
         problems.push_back(
             {Rule::Unencodable, n, 0,
-             unencodableMessage(q.QText, QStringLiteral("вопрос %1, текст").arg(n))});
+             unencodableMessage(q.QText,
+                                FieldPlace{FieldPlace::Field::QuestionText, n}.describe())});
     checkAnswers(q, n, problems);
     if (q.Time == 0)
         problems.push_back({Rule::NoTime, n, 0, QStringLiteral("на ответ дано 0 секунд")});

@@ -28,7 +28,7 @@ QByteArray fingerprintOf(const TQuestion &q, TestChecker::LastText &last)
     if (last.source.constData() != q.QText.constData() || last.source.size() != q.QText.size())
         last = {q.QText, digestOf(comparableText(q.QText))};
     QString print = QString::fromLatin1(last.comparableDigest.toHex());
-    for (int k = 1; k <= std::clamp(q.ACount, 0, MaxAnswers); ++k) {
+    for (int k = 1; k <= answersInUse(q); ++k) {
         print += QChar(0); // cannot be typed, so texts cannot run into each other
         print += comparableText(q.Answers[std::size_t(k - 1)]);
     }

@@ -51,7 +51,7 @@ int runOnFile(CommandOutput &out, const QString &path, const std::function<void(
         (void)readFileStart(path, 0);
     } catch (const AppError &error) {
         // The message alone: a missing file is no missing folder.
-        return out.fail(ExitBadUsage, path, AppError(error.message()));
+        return out.fail(ExitBadUsage, path, AppError(error.kind(), error.message()));
     }
     if (const std::optional<QString> copy = unfinishedSaveCopy(path)) {
         out.complain(path, QStringLiteral("сохранение этого файла было прервано; его прежняя "
@@ -61,8 +61,7 @@ int runOnFile(CommandOutput &out, const QString &path, const std::function<void(
     try {
         action();
     } catch (const AppError &error) {
-        if (!written.isEmpty() &&
-            error.message().startsWith(Messages::cannotCreateFile(written, QString())))
+        if (!written.isEmpty() && error.kind() == AppError::Kind::CannotWrite)
             return out.fail(ExitBadUsage, written, error);
         return out.fail(ExitFileError, path, error);
     }

@@ -34,15 +34,14 @@ bool isTestFile(const QString &path)
 // name, and the grades follow the share of correct answers.
 void fillHeader(TTest &test, const QString &name)
 {
+    std::vector<TQuestion> questions = std::move(test.Questions);
+    test = defaultHeader();
+    test.Questions = std::move(questions);
     test.TestName = name;
     test.QCount = qint32(test.Questions.size());
     test.Max2 = test.QCount / 2;
     test.Max3 = test.QCount * 3 / 4;
     test.Max4 = test.QCount * 9 / 10;
-    test.Res2 = QStringLiteral("Неудовлетворительно");
-    test.Res3 = QStringLiteral("Удовлетворительно");
-    test.Res4 = QStringLiteral("Хорошо");
-    test.Res5 = QStringLiteral("Отлично");
 }
 
 Questions readQuestions(const QString &in, qint32 seconds, const QString &encoding,
@@ -108,7 +107,7 @@ struct Options
 {
     QString in;
     QString out;
-    qint32 seconds = DefaultImportSeconds;
+    qint32 seconds = DefaultSeconds;
     bool replacePictures = false;
     QString encoding; // empty: the one the bytes show
 };
@@ -162,6 +161,7 @@ int runConvert(const QStringList &args, CommandOutput &out)
             Questions read = readQuestions(options->in, options->seconds, options->encoding, out);
             if (read.test.Questions.empty())
                 throw AppError(
+                    AppError::Kind::BadFormat,
                     QStringLiteral("В файле нет ни одного вопроса, который можно взять"));
             complete = read.complete;
             if (format) {
@@ -174,7 +174,8 @@ int runConvert(const QStringList &args, CommandOutput &out)
             }
             const QStringList existing = picturesInTheWay(read, options->out);
             if (!existing.isEmpty() && !options->replacePictures) {
-                throw AppError(QStringLiteral("Файлы рисунков уже есть: %1; чтобы заменить их, "
+                throw AppError(AppError::Kind::CannotWrite,
+                               QStringLiteral("Файлы рисунков уже есть: %1; чтобы заменить их, "
                                               "добавьте --replace-pictures")
                                    .arg(existing.join(QLatin1String(", "))));
             }

@@ -2,15 +2,14 @@
 #include "authoring/wholetest.h"
 #include "cli/commandoutput.h"
 #include "cli/jsonwriter.h"
-
-#include <algorithm>
+#include "model/linebreaks.h"
 
 namespace {
 
 // Texts keep their line breaks as CR LF in memory; JSON readers expect "\n".
-QString withLineFeeds(QString text)
+QString withLineFeeds(const QString &text)
 {
-    return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return withLineBreaks(text, u"\n");
 }
 
 void writeQuestion(JsonWriter &json, const TQuestion &q)
@@ -22,7 +21,7 @@ void writeQuestion(JsonWriter &json, const TQuestion &q)
     json.value("time", qint64(q.Time));
     json.value("hasImage", q.HasImage);
     json.value("text", withLineFeeds(q.QText));
-    const auto inUse = std::clamp(q.ACount, 0, MaxAnswers);
+    const int inUse = answersInUse(q);
     QStringList answers;
     for (qint32 k = 0; k < inUse; ++k)
         answers.append(withLineFeeds(q.Answers[k]));

@@ -57,7 +57,8 @@ bool gradeBatch(const GradeRequest &request, CommandOutput &out)
     const ClassList classList =
         request.classList.isEmpty() ? ClassList() : readClassList(request.classList);
     if (!QDir().mkpath(request.results))
-        throw AppError(Messages::cannotCreateFile(request.results, QString()));
+        throw AppError(AppError::Kind::CannotWrite,
+                       Messages::cannotCreateFile(request.results, QString()));
     const SheetBatch batch = readSheets(test, bytes, request.scans, classList);
     const QDateTime graded = QDateTime::currentDateTime();
     int written = 0;

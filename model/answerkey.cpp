@@ -26,3 +26,11 @@ QString buildAnswerKey(const std::array<bool, 6> &marks, int answerCount)
     }
     return key;
 }
+
+int correctCount(const TQuestion &q)
+{
+    int correct = 0;
+    for (int k = 1; k <= answersInUse(q); ++k)
+        correct += isMarkedCorrect(q.ARight, k) ? 1 : 0;
+    return correct;
+}

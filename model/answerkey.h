@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/question.h"
+
 #include <QString>
 
 #include <array>
@@ -10,3 +12,6 @@ bool isMarkedCorrect(const QString &key, int answer);
 
 // Marks of answers above answerCount are ignored; marks[0] is answer 1.
 QString buildAnswerKey(const std::array<bool, 6> &marks, int answerCount);
+
+// How many of the answers in use the key marks correct.
+int correctCount(const TQuestion &q);

@@ -2,8 +2,8 @@
 
 #include <cerrno>
 
-AppError::AppError(QString message, Box box)
-    : m_message(std::move(message)), m_utf8(m_message.toUtf8()), m_box(box)
+AppError::AppError(Kind kind, QString message)
+    : m_message(std::move(message)), m_utf8(m_message.toUtf8()), m_kind(kind)
 {
 }
 

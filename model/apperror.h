@@ -5,16 +5,23 @@
 #include <exception>
 
 // The one error type that leaves the core and the windows: it carries the exact text the
-// author is shown, and whether that text goes into the error box or the plain one.
+// author is shown and what kind of failure it is, so callers branch on the kind, never on
+// the words.
 class AppError : public std::exception
 {
 public:
-    enum class Box { Error, Plain };
+    enum class Kind {
+        CannotOpen,  // a file cannot be opened or read at all
+        CannotWrite, // a file cannot be created or written
+        BadFormat,   // what was read is not what it should be
+        Unencodable, // a text holds a character the file cannot hold
+        OutOfMemory,
+    };
 
-    explicit AppError(QString message, Box box = Box::Error);
+    AppError(Kind kind, QString message);
 
+    Kind kind() const { return m_kind; }
     const QString &message() const { return m_message; }
-    Box box() const { return m_box; }
     // A Russian sentence naming the cause, when it is known ("Диск заполнен"); shown beside the
     // exact message, which stays as users and the test-taking program's authors know it.
     const QString &cause() const { return m_cause; }
@@ -28,7 +35,7 @@ public:
 private:
     QString m_message;
     QByteArray m_utf8;
-    Box m_box;
+    Kind m_kind;
     QString m_cause;
 };
 

@@ -63,7 +63,7 @@ qint32 parseInteger(const QString &text)
 {
     if (const auto value = convert(text))
         return *value;
-    throw AppError(Messages::invalidInteger(text));
+    throw AppError(AppError::Kind::BadFormat, Messages::invalidInteger(text));
 }
 
 std::optional<qint32> tryParseInteger(const QString &text)

@@ -1,5 +1,7 @@
 #include "model/question.h"
 
+#include <algorithm>
+
 TQuestion defaultQuestion(qint32 n)
 {
     TQuestion q;
@@ -10,11 +12,16 @@ TQuestion defaultQuestion(qint32 n)
     q.ARight = QStringLiteral("1;");
     q.QText = questionCaption(n);
     q.HasImage = false;
-    q.Time = 60;
+    q.Time = DefaultSeconds;
     return q;
 }
 
 QString questionCaption(qint64 n)
 {
     return QStringLiteral("Вопрос %1").arg(n);
+}
+
+int answersInUse(const TQuestion &q)
+{
+    return std::clamp(q.ACount, 0, MaxAnswers);
 }

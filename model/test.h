@@ -43,3 +43,7 @@ struct TTest
     void allocateQuestions();
     TQuestion &question(qint32 n) { return Questions.at(std::size_t(n) - 1); }
 };
+
+// The header of a new test, as the main window first shows it: "Новый тест", ten questions, the
+// bounds 1, 3 and 5 and the four grade names; no questions yet.
+TTest defaultHeader();

@@ -2,13 +2,6 @@
 
 #include "model/answerkey.h"
 
-#include <algorithm>
-
-int answersInUse(const TQuestion &question)
-{
-    return std::clamp(question.ACount, 0, MaxAnswers);
-}
-
 QString answerLetter(int position)
 {
     static const QString letters = QStringLiteral("абвгде");
@@ -27,9 +20,6 @@ QStringList correctLetters(const TQuestion &question, const std::vector<int> &an
 
 QString answerHint(const TQuestion &question)
 {
-    int correct = 0;
-    for (int k = 1; k <= answersInUse(question); ++k)
-        correct += isMarkedCorrect(question.ARight, k) ? 1 : 0;
-    return correct == 1 ? QStringLiteral("(выберите один ответ)")
-                        : QStringLiteral("(выберите все верные ответы)");
+    return correctCount(question) == 1 ? QStringLiteral("(выберите один ответ)")
+                                       : QStringLiteral("(выберите все верные ответы)");
 }

@@ -7,9 +7,6 @@
 
 #include <vector>
 
-// The answers a question prints: its count, kept within what a question can hold.
-int answersInUse(const TQuestion &question);
-
 // "а" for the first printed answer, up to "е" for the sixth.
 QString answerLetter(int position);
 

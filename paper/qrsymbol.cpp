@@ -14,7 +14,8 @@ QrSymbol::QrSymbol(const QString &text)
                           0, QR_ECLEVEL_M),
         &QRcode_free);
     if (!code)
-        throw AppError(QStringLiteral("Не удалось составить QR-код «%1»").arg(text));
+        throw AppError(AppError::Kind::BadFormat,
+                       QStringLiteral("Не удалось составить QR-код «%1»").arg(text));
     m_size = code->width;
     m_dark.resize(std::size_t(m_size) * std::size_t(m_size));
     for (std::size_t i = 0; i < m_dark.size(); ++i)

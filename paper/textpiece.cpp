@@ -1,5 +1,6 @@
 #include "paper/textpiece.h"
 
+#include "model/linebreaks.h"
 #include "paper/pagesetup.h"
 
 #include <QFontMetricsF>
@@ -8,12 +9,10 @@
 namespace {
 
 // Line breaks inside a text stay within its paragraph.
-QString flowing(QString text)
+QString flowing(const QString &text)
 {
-    text.replace(QStringLiteral("\r\n"), QString(QChar::LineSeparator));
-    text.replace(u'\n', QChar::LineSeparator);
-    text.replace(u'\r', QChar::LineSeparator);
-    return text;
+    const QChar lineSeparator(QChar::LineSeparator);
+    return withLineBreaks(text, QStringView(&lineSeparator, 1));
 }
 
 } // namespace

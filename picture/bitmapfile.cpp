@@ -25,7 +25,8 @@ constexpr qint64 MostDecodedBytesPerFileByte = 1024;
 
 AppError invalidBitmap()
 {
-    return AppError(QStringLiteral("Bitmap image is not valid")).withCause(Causes::bitmapInvalid());
+    return AppError(AppError::Kind::BadFormat, QStringLiteral("Bitmap image is not valid"))
+        .withCause(Causes::bitmapInvalid());
 }
 
 QString tooLarge(qint64 width, qint64 height)
@@ -94,14 +95,15 @@ std::optional<BitmapHeader> bitmapHeader(QByteArrayView bytes)
 BitmapHeader checkedHeader(const QByteArray &bytes)
 {
     if (bytes.size() < BitmapFileHeaderSize)
-        throw AppError(QStringLiteral("Stream read error")).withCause(Causes::bitmapTooShort());
+        throw AppError(AppError::Kind::BadFormat, QStringLiteral("Stream read error"))
+            .withCause(Causes::bitmapTooShort());
     if (!bytes.startsWith("BM"))
         throw invalidBitmap();
     const std::optional<BitmapHeader> header = bitmapHeader(bytes);
     if (!header)
         throw invalidBitmap();
     if (!header->fitsIn(LargestDecodedBytes))
-        throw AppError(tooLarge(header->width, header->height));
+        throw AppError(AppError::Kind::BadFormat, tooLarge(header->width, header->height));
     return *header;
 }
 
@@ -138,7 +140,7 @@ QImage bitmapFromBytes(const QByteArray &bytes)
     if (image.isNull()) {
         // A picture this program may hold, but not this machine now.
         if (decodedBytes >= qtLimit)
-            throw AppError(tooLarge(header.width, header.height));
+            throw AppError(AppError::Kind::BadFormat, tooLarge(header.width, header.height));
         throw invalidBitmap();
     }
     return image;
@@ -159,6 +161,7 @@ void writeBitmap(const QString &path, const QImage &image)
     buffer.open(QIODevice::WriteOnly);
     QImageWriter writer(&buffer, "BMP");
     if (!writer.write(image))
-        throw AppError(Messages::cannotCreateFile(path, writer.errorString()));
+        throw AppError(AppError::Kind::CannotWrite,
+                       Messages::cannotCreateFile(path, writer.errorString()));
     writeFileOrThrow(path, bytes, FileCommitSteps::system(), Links::Refuse);
 }

@@ -43,7 +43,7 @@ QuestionFigures analyseQuestion(const TQuestion &question, qint32 number, const 
     QuestionFigures figures;
     figures.number = number;
     const qint32 students = scores.students();
-    const qint32 answers = std::clamp(question.ACount, 0, MaxAnswers);
+    const qint32 answers = answersInUse(question);
     std::array<qint32, MaxAnswers> chosen{};
     qint64 right = 0, seconds = 0;
     for (qint32 s = 0; s < students; ++s) {

@@ -19,7 +19,8 @@ public:
     explicit Workbook(const QString &path) : m_book(workbook_new(path.toLocal8Bit().constData()))
     {
         if (!m_book)
-            throw AppError(Messages::cannotCreateFile(path, QStringLiteral("libxlsxwriter")));
+            throw AppError(AppError::Kind::CannotWrite,
+                           Messages::cannotCreateFile(path, QStringLiteral("libxlsxwriter")));
     }
     ~Workbook()
     {
@@ -96,6 +97,7 @@ QByteArray xlsxBytes(const std::vector<ResultsTable> &tables)
     for (const ResultsTable &table : tables)
         writeSheet(book.get(), table, formats);
     if (const lxw_error error = book.close(); error != LXW_NO_ERROR)
-        throw AppError(Messages::cannotCreateFile(path, QString::fromUtf8(lxw_strerror(error))));
+        throw AppError(AppError::Kind::CannotWrite,
+                       Messages::cannotCreateFile(path, QString::fromUtf8(lxw_strerror(error))));
     return readWholeFile(path);
 }

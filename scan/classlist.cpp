@@ -22,7 +22,8 @@ ClassList readClassList(const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        throw AppError(Messages::cannotOpenFile(path, file.errorString()));
+        throw AppError(AppError::Kind::CannotOpen,
+                       Messages::cannotOpenFile(path, file.errorString()));
     QString text = QString::fromUtf8(file.readAll());
     if (text.startsWith(QChar(0xFEFF)))
         text.remove(0, 1);
@@ -38,10 +39,13 @@ ClassList readClassList(const QString &path)
             continue;
         if (!isNumber || number < 1 || number > 99 || fields.size() < 2 ||
             fields[1].trimmed().isEmpty() || list.count(number))
-            throw AppError(Messages::cannotOpenFile(
-                path, QStringLiteral("строка %1: нужно «номер;фамилия;имя;класс» с номером от 1 до "
-                                     "99, без повторов")
-                          .arg(i + 1)));
+            throw AppError(
+                AppError::Kind::CannotOpen,
+                Messages::cannotOpenFile(
+                    path,
+                    QStringLiteral("строка %1: нужно «номер;фамилия;имя;класс» с номером от 1 до "
+                                   "99, без повторов")
+                        .arg(i + 1)));
         list[number] = {fields[1].trimmed(), fields.value(2).trimmed(), fields.value(3).trimmed()};
     }
     return list;

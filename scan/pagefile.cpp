@@ -20,13 +20,14 @@ bool startsAsPdf(const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        throw AppError(Messages::cannotOpenFile(path, file.errorString()));
+        throw AppError(AppError::Kind::CannotOpen,
+                       Messages::cannotOpenFile(path, file.errorString()));
     return file.read(5) == "%PDF-";
 }
 
 [[noreturn]] void throwUnreadable(const QString &path, const QString &reason)
 {
-    throw AppError(Messages::cannotOpenFile(path, reason));
+    throw AppError(AppError::Kind::CannotOpen, Messages::cannotOpenFile(path, reason));
 }
 
 std::unique_ptr<QImageReader> pictureReader(const QString &path)

@@ -32,5 +32,5 @@ std::vector<qint32> shuffledAnswers(const TQuestion &question, QRandomGenerator 
 
 qint32 answersShown(const TQuestion &question)
 {
-    return std::clamp(question.ACount, 0, MaxAnswers);
+    return answersInUse(question);
 }

@@ -30,14 +30,6 @@ int placeOfKey(const QString &text)
     return letter < 0 ? 0 : int(letter) + 1;
 }
 
-qint32 correctCount(const TQuestion &q)
-{
-    qint32 count = 0;
-    for (qint32 k = 1; k <= answersShown(q); ++k)
-        count += isMarkedCorrect(q.ARight, k) ? 1 : 0;
-    return count;
-}
-
 QLabel *label(const QString &objectName)
 {
     auto *l = new QLabel;

@@ -22,7 +22,8 @@ bool samePerson(const AttemptStudent &a, const AttemptStudent &b)
 
 [[noreturn]] void folderUnusable(const QString &folder, const QString &reason)
 {
-    throw AppError(QStringLiteral("Папка результатов недоступна: %1").arg(folder))
+    throw AppError(AppError::Kind::CannotWrite,
+                   QStringLiteral("Папка результатов недоступна: %1").arg(folder))
         .withCause(reason);
 }
 

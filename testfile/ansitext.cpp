@@ -232,12 +232,14 @@ QString decodeAnsi(QByteArrayView bytes, LineShift shift, QStringView lineBreak)
     for (const char32_t codePoint : text.toUcs4()) {
         QByteArray scratch;
         if (!appendAnsi(scratch, QString::fromUcs4(&codePoint, 1))) {
-            throw AppError(QStringLiteral("Символ %1 нельзя сохранить (%2): файл теста хранится "
+            throw AppError(AppError::Kind::Unencodable,
+                           QStringLiteral("Символ %1 нельзя сохранить (%2): файл теста хранится "
                                           "в кодировке Windows-1251, в которой этого символа нет")
                                .arg(describeCharacter(codePoint), where));
         }
     }
     throw AppError(
+        AppError::Kind::Unencodable,
         QStringLiteral("Текст (%1) нельзя сохранить в кодировке Windows-1251").arg(where));
 }
 

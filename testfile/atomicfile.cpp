@@ -133,7 +133,7 @@ void writeFileOrThrow(const QString &path, QByteArrayView data, const FileCommit
                       Links links)
 {
     if (const WriteResult result = writeFileAtomically(path, data, steps, links); !result.ok) {
-        throw AppError(Messages::cannotCreateFile(path, result.reason))
+        throw AppError(AppError::Kind::CannotWrite, Messages::cannotCreateFile(path, result.reason))
             .withCause(result.authorCause());
     }
 }

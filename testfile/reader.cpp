@@ -27,7 +27,8 @@ struct StoredLine
 StoredLine lineAt(const FileLines &lines, qint64 index)
 {
     if (index < 0 || index >= lines.size())
-        throw AppError(Messages::listIndexOutOfBounds(index)).withCause(Causes::testFileTooShort());
+        throw AppError(AppError::Kind::BadFormat, Messages::listIndexOutOfBounds(index))
+            .withCause(Causes::testFileTooShort());
     return {lines.stored(qsizetype(index)), lineShift(lines, qsizetype(index))};
 }
 
@@ -106,7 +107,8 @@ qint32 storedInteger(const QString &value)
 {
     if (const std::optional<qint32> number = tryParseInteger(value))
         return *number;
-    throw AppError(Messages::invalidInteger(value)).withCause(Causes::testFileNumberInvalid());
+    throw AppError(AppError::Kind::BadFormat, Messages::invalidInteger(value))
+        .withCause(Causes::testFileNumberInvalid());
 }
 
 QString HeaderValue(const FileLines &lines, qint64 k)

@@ -48,7 +48,8 @@ void shiftLines(QByteArrayList &lines, int direction)
 bool isPlain(qsizetype lineCount, QByteArrayView first)
 {
     if (lineCount == 0)
-        throw AppError(Messages::listIndexOutOfBounds(0)).withCause(Causes::testFileTooShort());
+        throw AppError(AppError::Kind::BadFormat, Messages::listIndexOutOfBounds(0))
+            .withCause(Causes::testFileTooShort());
     return first == Layout::PlainMark;
 }
 

@@ -18,13 +18,14 @@ namespace {
     // Qt's own words for a folder, which users of earlier versions have seen.
     const QString reason = errorNumber == EISDIR ? QStringLiteral("file to open is a directory")
                                                  : qt_error_string(errorNumber);
-    throw AppError(Messages::cannotOpenFile(path, reason))
+    throw AppError(AppError::Kind::CannotOpen, Messages::cannotOpenFile(path, reason))
         .withCause(Messages::causeOfSystemError(errorNumber));
 }
 
 [[noreturn]] void notRegular(const QString &path)
 {
-    throw AppError(Messages::cannotOpenFile(path, QStringLiteral("Not a regular file")))
+    throw AppError(AppError::Kind::CannotOpen,
+                   Messages::cannotOpenFile(path, QStringLiteral("Not a regular file")))
         .withCause(QStringLiteral("Это не обычный файл, а устройство или канал"));
 }
 

@@ -1,6 +1,7 @@
 #include "testfile/writer.h"
 
 #include "model/apperror.h"
+#include "model/fieldplace.h"
 #include "testfile/ansitext.h"
 #include "testfile/layout.h"
 
@@ -9,21 +10,9 @@
 
 namespace {
 
-// Where a text stands, as the author knows it; put into words only when it cannot be saved.
-struct Place
-{
-    const char16_t *field;
-    qint32 question = 0;
-    qint32 answer = 0;
-
-    QString describe() const
-    {
-        QString text = QString::fromUtf16(field);
-        if (answer > 0)
-            text = text.arg(answer);
-        return question > 0 ? QStringLiteral("вопрос %1, ").arg(question) + text : text;
-    }
-};
+// Where a text stands is put into words only when it cannot be saved.
+using Place = FieldPlace;
+using Field = FieldPlace::Field;
 
 // Writes the file's lines straight into its bytes, each followed by CR LF.
 class LineBuilder
@@ -86,19 +75,19 @@ private:
 void writeHeader(LineBuilder &out, const TTest &test)
 {
     out.section(QStringLiteral("test"));
-    out.key("name", test.TestName, {u"название теста"});
-    out.key("disc", test.TestDisc, {u"дисциплина"});
-    out.key("pass", test.TestPass, {u"пароль"});
-    out.multiLineKey("desc", test.TestDesc, {u"описание теста"});
+    out.key("name", test.TestName, {Field::TestName});
+    out.key("disc", test.TestDisc, {Field::Discipline});
+    out.key("pass", test.TestPass, {Field::Password});
+    out.multiLineKey("desc", test.TestDesc, {Field::Description});
     out.key("byor", test.ByOrder);
     out.key("qcnt", test.QCount);
     out.key("max2", test.Max2);
     out.key("max3", test.Max3);
     out.key("max4", test.Max4);
-    out.key("res2", test.Res2, {u"название оценки 2"});
-    out.key("res3", test.Res3, {u"название оценки 3"});
-    out.key("res4", test.Res4, {u"название оценки 4"});
-    out.key("res5", test.Res5, {u"название оценки 5"});
+    out.key("res2", test.Res2, {Field::GradeName, 0, 2});
+    out.key("res3", test.Res3, {Field::GradeName, 0, 3});
+    out.key("res4", test.Res4, {Field::GradeName, 0, 4});
+    out.key("res5", test.Res5, {Field::GradeName, 0, 5});
 }
 
 void writeQuestion(LineBuilder &out, const TQuestion &q, qint32 n)
@@ -108,15 +97,15 @@ void writeQuestion(LineBuilder &out, const TQuestion &q, qint32 n)
     out.section(QStringLiteral("q%1").arg(n));
     // The count written always matches the answer lines that follow, so the block can be read
     // back whatever a damaged file once put into the question.
-    const qint32 answers = std::clamp(q.ACount, 0, qint32(MaxAnswers));
+    const qint32 answers = answersInUse(q);
     out.key("index_", q.Index);
     out.key("acount", answers);
-    out.key("arigth", q.ARight, {u"ключ ответов", n});
+    out.key("arigth", q.ARight, {Field::AnswerKey, n});
     out.key("time__", q.Time);
     out.key("image_", q.HasImage);
-    out.multiLineKey("qtext_", q.QText, {u"текст", n});
+    out.multiLineKey("qtext_", q.QText, {Field::QuestionText, n});
     for (qint32 k = 1; k <= answers; ++k)
-        out.key(answerKeys[k - 1], q.Answers[k - 1], {u"ответ %1", n, k});
+        out.key(answerKeys[k - 1], q.Answers[k - 1], {Field::Answer, n, k});
 }
 
 // Enough room for the whole file in most tests, so its bytes are not moved while they grow.
@@ -137,7 +126,8 @@ qsizetype expectedSize(const TTest &test)
 QByteArray testFileBytes(const TTest &test)
 {
     if (test.QCount < 0 || std::size_t(test.QCount) > test.Questions.size())
-        throw AppError(Messages::listIndexOutOfBounds(qint64(test.Questions.size())));
+        throw AppError(AppError::Kind::BadFormat,
+                       Messages::listIndexOutOfBounds(qint64(test.Questions.size())));
     LineBuilder out(expectedSize(test));
     writeHeader(out, test);
     for (qint32 n = 1; n <= test.QCount; ++n)
@@ -152,10 +142,11 @@ QByteArray SaveTestFile(const TTest &test, const FileCommitSteps &steps)
     try {
         bytes = testFileBytes(test);
     } catch (const std::bad_alloc &) {
-        throw AppError(Messages::testFileCreationFailed(), AppError::Box::Plain);
+        throw AppError(AppError::Kind::OutOfMemory, Messages::testFileCreationFailed());
     }
     if (const WriteResult result = writeFileAtomically(test.TestPath, bytes, steps); !result.ok) {
-        throw AppError(Messages::unableToWrite(test.TestPath)).withCause(result.authorCause());
+        throw AppError(AppError::Kind::CannotWrite, Messages::unableToWrite(test.TestPath))
+            .withCause(result.authorCause());
     }
     return bytes;
 }

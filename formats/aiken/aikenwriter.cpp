@@ -1,17 +1,16 @@
 #include "formats/aiken/aikenwriter.h"
 
 #include "model/answerkey.h"
+#include "model/linebreaks.h"
 
 #include <QRegularExpression>
 
 namespace {
 
-QString oneLine(QString text)
+// Aiken gives every text one line.
+QString oneLine(const QString &text)
 {
-    text.replace(QLatin1String("\r\n"), QLatin1String(" "));
-    text.replace(u'\n', u' ');
-    text.replace(u'\r', u' ');
-    return text;
+    return withLineBreaks(text, u" ");
 }
 
 // A question line that a reader would take for a choice or the answer line, or miss entirely.
@@ -31,7 +30,7 @@ ExportedQuestions aikenBytes(const TTest &test)
     for (std::size_t i = 0; i < test.Questions.size(); ++i) {
         const TQuestion &q = test.Questions[i];
         const qint32 n = qint32(i) + 1;
-        const int count = std::clamp(q.ACount, 0, qint32(MaxAnswers));
+        const int count = answersInUse(q);
         QList<int> correct;
         for (int k = 1; k <= count; ++k) {
             if (isMarkedCorrect(q.ARight, k))

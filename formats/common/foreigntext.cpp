@@ -117,7 +117,8 @@ ForeignText decodeForeignText(QByteArrayView bytes, const QString &encoding)
         if (encoding.compare(QLatin1String(code.name), Qt::CaseInsensitive) == 0)
             return decodeSingleByte(code, bytes);
     }
-    throw AppError(QStringLiteral("Кодировка «%1» не знакома; можно: %2")
+    throw AppError(AppError::Kind::BadFormat,
+                   QStringLiteral("Кодировка «%1» не знакома; можно: %2")
                        .arg(encoding, foreignEncodings().join(QLatin1String(", "))));
 }
 

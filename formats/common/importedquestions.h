@@ -7,9 +7,6 @@
 
 #include <vector>
 
-// The seconds a question gets when its file names none, until the author sets another default.
-constexpr qint32 DefaultImportSeconds = 60;
-
 // The taken questions as the test holds them: numbered by their place, with the file's seconds
 // or defaultSeconds.
 std::vector<TQuestion> importedQuestions(const ImportResult &result, qint32 defaultSeconds);

@@ -51,10 +51,12 @@ ImportResult importQuestionFile(const QString &path, const QString &encoding)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        throw AppError(Messages::cannotOpenFile(path, file.errorString()));
+        throw AppError(AppError::Kind::CannotOpen,
+                       Messages::cannotOpenFile(path, file.errorString()));
     // The size is asked of the open file, so a file that grows meanwhile is still cut off.
     if (file.size() > MaxImportFileSize) {
-        throw AppError(QStringLiteral("Файл «%1» слишком велик для импорта вопросов: %2 МБ, а "
+        throw AppError(AppError::Kind::BadFormat,
+                       QStringLiteral("Файл «%1» слишком велик для импорта вопросов: %2 МБ, а "
                                       "можно не больше %3 МБ")
                            .arg(path)
                            .arg(file.size() / (1024 * 1024))
@@ -62,6 +64,7 @@ ImportResult importQuestionFile(const QString &path, const QString &encoding)
     }
     const QByteArray bytes = file.read(MaxImportFileSize + 1);
     if (bytes.size() > MaxImportFileSize || file.error() != QFileDevice::NoError)
-        throw AppError(Messages::cannotOpenFile(path, file.errorString()));
+        throw AppError(AppError::Kind::CannotOpen,
+                       Messages::cannotOpenFile(path, file.errorString()));
     return importQuestionBytes(bytes, QFileInfo(path).fileName(), encoding);
 }

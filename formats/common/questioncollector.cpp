@@ -1,6 +1,7 @@
 #include "formats/common/questioncollector.h"
 
 #include "model/answerkey.h"
+#include "model/linebreaks.h"
 #include "model/test.h"
 
 #include <array>
@@ -9,28 +10,16 @@ namespace {
 
 constexpr std::size_t MaxListedProblems = 1000;
 
-QString answerText(const QString &answer)
+// Other formats break long answers for reading only: a break there is a space between words.
+QString answerText(const QString &answer, bool keepOuterSpaces)
 {
-    QString text = answer;
-    text.replace(QLatin1String("\r\n"), QLatin1String(" "));
-    text.replace(u'\n', u' ');
-    text.replace(u'\r', u' ');
-    return text.trimmed();
+    const QString text = withLineBreaks(answer, u" ");
+    return keepOuterSpaces ? text : text.trimmed();
 }
 
-// Every line feed ends up in a CR LF pair; built in one pass, since replacing in place moves the
-// rest of the text at each line and a text of millions of lines took minutes.
-QString questionText(const QString &text)
+QString questionText(const QString &text, bool keepOuterSpaces)
 {
-    const QString trimmed = text.trimmed();
-    QString result;
-    result.reserve(trimmed.size() + trimmed.count(u'\n'));
-    for (qsizetype i = 0; i < trimmed.size(); ++i) {
-        if (trimmed[i] == u'\n' && (i == 0 || trimmed[i - 1] != u'\r'))
-            result += u'\r';
-        result += trimmed[i];
-    }
-    return result;
+    return storedText(keepOuterSpaces ? text : text.trimmed());
 }
 
 } // namespace
@@ -43,18 +32,18 @@ void QuestionCollector::setCategory(const QString &category)
     m_categorySet = true;
 }
 
-void QuestionCollector::take(const DraftQuestion &draft)
+bool QuestionCollector::take(const DraftQuestion &draft)
 {
     const qsizetype count = draft.answers.size();
     if (count > MaxAnswers) {
         reject(draft.line,
                QStringLiteral("ответов %1, а у вопроса их может быть не больше шести").arg(count));
-        return;
+        return false;
     }
     if (count < MinAnswerCount) {
         reject(draft.line,
                QStringLiteral("ответов %1, а у вопроса их должно быть не меньше двух").arg(count));
-        return;
+        return false;
     }
     std::array<bool, MaxAnswers> marks{};
     bool anyCorrect = false;
@@ -64,11 +53,11 @@ void QuestionCollector::take(const DraftQuestion &draft)
     }
     if (!anyCorrect) {
         reject(draft.line, QStringLiteral("ни один ответ не отмечен верным"));
-        return;
+        return false;
     }
     if (m_result.questions.size() >= std::size_t(MaxQuestionCount)) {
         ++m_result.questionsLeftOver;
-        return;
+        return false;
     }
 
     ImportedQuestion imported;
@@ -76,14 +65,16 @@ void QuestionCollector::take(const DraftQuestion &draft)
     q.Index = qint32(m_result.questions.size()) + 1;
     q.ACount = qint32(count);
     q.ARight = buildAnswerKey(marks, q.ACount);
-    q.QText = questionText(draft.text);
+    q.QText = questionText(draft.text, draft.keepOuterSpaces);
     for (qsizetype k = 0; k < count; ++k)
-        q.Answers[k] = answerText(draft.answers[k]);
+        q.Answers[k] = answerText(draft.answers[k], draft.keepOuterSpaces);
     q.HasImage = !draft.picture.isNull();
+    q.Time = draft.seconds.value_or(0);
     imported.seconds = draft.seconds;
     imported.picture = draft.picture;
     imported.line = draft.line;
     m_result.questions.push_back(std::move(imported));
+    return true;
 }
 
 void QuestionCollector::reject(qint64 line, const QString &reason)

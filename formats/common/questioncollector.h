@@ -18,6 +18,9 @@ struct DraftQuestion
     QList<bool> correct; // one per answer
     std::optional<qint32> seconds;
     QImage picture;
+    // Spaces around the texts are the author's where the format keeps them apart from its own
+    // layout (Moodle XML writes them as no-break spaces); elsewhere they are the file's.
+    bool keepOuterSpaces = false;
 };
 
 // What the author hears when a single-answer question keeps only its full-credit answers as
@@ -26,11 +29,14 @@ QString partialCreditNote(qint64 line);
 
 // Gathers what a reader finds into an ImportResult: a question with 2 to 6 answers and at least
 // one correct one is taken, up to the 200 a test can hold; anything else is listed with its line.
+// Every format's reader goes through it, so each keeps the same limits and the same words.
 class QuestionCollector
 {
 public:
     void setCategory(const QString &category);
-    void take(const DraftQuestion &draft);
+    // True when the question is taken into the test; false when it is listed as a problem or
+    // counted past the 200.
+    bool take(const DraftQuestion &draft);
     void reject(qint64 line, const QString &reason);
     void note(const QString &note);
     void noteFeedbackDropped();

@@ -93,7 +93,7 @@ QString unencodableReason(const TQuestion &q)
     };
     if (QString text = reason(q.QText, QStringLiteral("тексте")); !text.isEmpty())
         return text;
-    for (qint32 k = 1; k <= q.ACount && k <= MaxAnswers; ++k) {
+    for (qint32 k = 1; k <= answersInUse(q); ++k) {
         QString text = reason(q.Answers[std::size_t(k) - 1], QStringLiteral("ответе %1").arg(k));
         if (!text.isEmpty())
             return text;

@@ -17,21 +17,21 @@ QString shareOf(int count)
 
 // With several correct answers the wrong ones take away what the right ones give, so that
 // ticking every answer earns nothing, as in the Moodle XML export.
-QString answerPrefix(bool correct, int correctCount, int wrongCount)
+QString answerPrefix(bool correct, int correctAnswers, int wrongCount)
 {
-    if (correctCount == 1)
+    if (correctAnswers == 1)
         return correct ? QStringLiteral("=") : QStringLiteral("~");
     if (correct)
-        return QLatin1String("~%") + shareOf(correctCount) + u'%';
+        return QLatin1String("~%") + shareOf(correctAnswers) + u'%';
     return QLatin1String("~%-") + shareOf(wrongCount) + u'%';
 }
 
-void appendQuestion(QString &out, const TQuestion &q, int count, int correctCount, qint32 n)
+void appendQuestion(QString &out, const TQuestion &q, int count, int correctAnswers, qint32 n)
 {
     out +=
         QStringLiteral("::Вопрос %1::").arg(n) + giftQuestionHtml(q.QText) + QLatin1String(" {\n");
     for (int k = 1; k <= count; ++k) {
-        out += answerPrefix(isMarkedCorrect(q.ARight, k), correctCount, count - correctCount);
+        out += answerPrefix(isMarkedCorrect(q.ARight, k), correctAnswers, count - correctAnswers);
         out += giftAnswerHtml(q.Answers[std::size_t(k) - 1]) + u'\n';
     }
     out += QLatin1String("}\n\n");
@@ -46,15 +46,12 @@ ExportedQuestions giftBytes(const TTest &test)
     for (std::size_t i = 0; i < test.Questions.size(); ++i) {
         const TQuestion &q = test.Questions[i];
         const qint32 n = qint32(i) + 1;
-        const int count = std::clamp(q.ACount, 0, qint32(MaxAnswers));
-        int correctCount = 0;
-        for (int k = 1; k <= count; ++k)
-            correctCount += isMarkedCorrect(q.ARight, k) ? 1 : 0;
-        if (correctCount == 0) {
+        const int correct = correctCount(q);
+        if (correct == 0) {
             exported.skipped.append(noCorrectAnswerNote(n));
             continue;
         }
-        appendQuestion(out, q, count, correctCount, n);
+        appendQuestion(out, q, answersInUse(q), correct, n);
     }
     exported.bytes = out.toUtf8();
     return exported;

@@ -2,7 +2,6 @@
 
 #include "formats/common/htmltext.h"
 #include "formats/common/questioncollector.h"
-#include "model/answerkey.h"
 #include "model/test.h"
 
 #include <QBuffer>
@@ -27,15 +26,6 @@ HtmlText readable(const MoodleText &text)
     if (format != u"plain_text" && format != u"markdown")
         return htmlToText(text.text);
     return plainToText(text.text);
-}
-
-QString answersWord(qsizetype n)
-{
-    if (n % 10 == 1 && n % 100 != 11)
-        return QStringLiteral("%1 ответ").arg(n);
-    if (n % 10 >= 2 && n % 10 <= 4 && (n % 100 < 12 || n % 100 > 14))
-        return QStringLiteral("%1 ответа").arg(n);
-    return QStringLiteral("%1 ответов").arg(n);
 }
 
 QString typeReason(const QString &type)
@@ -146,19 +136,11 @@ std::optional<qint32> takeSeconds(const MoodleQuestion &raw, QStringList &notes)
     return std::nullopt;
 }
 
-void noteOnce(ImportResult &result, const QString &note)
-{
-    if (!result.notes.contains(note))
-        result.notes.append(note);
-}
-
 } // namespace
 
-void takeMoodleQuestion(const MoodleQuestion &raw, ImportResult &result)
+void takeMoodleQuestion(const MoodleQuestion &raw, QuestionCollector &collector)
 {
-    const auto refuse = [&](const QString &reason) {
-        result.problems.push_back({raw.line, reason});
-    };
+    const auto refuse = [&](const QString &reason) { collector.reject(raw.line, reason); };
     const bool trueFalse = raw.type == u"truefalse";
     if (!trueFalse && raw.type != u"multichoice" && raw.type != u"multichoiceset")
         return refuse(typeReason(raw.type));
@@ -192,44 +174,36 @@ void takeMoodleQuestion(const MoodleQuestion &raw, ImportResult &result)
         choices = std::move(*both);
         blanksDropped = false;
     }
-    if (qsizetype(choices.size()) > MaxAnswers)
-        return refuse(QStringLiteral("в вопросе %1, а в тесте их может быть не больше %2")
-                          .arg(answersWord(qsizetype(choices.size())))
-                          .arg(MaxAnswers));
-    if (qsizetype(choices.size()) < MinAnswerCount)
-        return refuse(QStringLiteral("в вопросе %1, а нужно не меньше %2")
-                          .arg(answersWord(qsizetype(choices.size())))
-                          .arg(MinAnswerCount));
+    // The count of answers is the collector's rule; which share makes an answer correct is
+    // Moodle's.
     if (std::none_of(choices.begin(), choices.end(), [](const Choice &c) { return c.correct; }))
         return refuse(single ? u"ни один ответ не верен: нет ответа с долей 100 %"_qs
                              : u"ни один ответ не верен: нет ответа с положительной долей"_qs);
 
     const HtmlText text = readable(raw.text);
-    ImportedQuestion taken;
-    taken.line = raw.line;
-    TQuestion &q = taken.question;
-    q.Index = qint32(result.questions.size()) + 1;
-    q.ACount = qint32(choices.size());
-    q.QText = text.lines.join(u"\r\n"_qs);
-    std::array<bool, MaxAnswers> marks{};
-    for (std::size_t k = 0; k < choices.size(); ++k) {
-        q.Answers[k] = choices[k].text;
-        marks[k] = choices[k].correct;
+    DraftQuestion draft;
+    draft.line = raw.line;
+    draft.keepOuterSpaces = true;
+    draft.text = text.lines.join(u'\n');
+    for (const Choice &choice : choices) {
+        draft.answers.append(choice.text);
+        draft.correct.append(choice.correct);
     }
-    q.ARight = buildAnswerKey(marks, q.ACount);
-    taken.picture = takePicture(raw, text.imageSources, result.notes);
-    q.HasImage = !taken.picture.isNull();
-    taken.seconds = takeSeconds(raw, result.notes);
-    if (taken.seconds)
-        q.Time = *taken.seconds;
+    // What is said about a question counts only once it is taken.
+    QStringList notes;
+    draft.picture = takePicture(raw, text.imageSources, notes);
+    draft.seconds = takeSeconds(raw, notes);
+    if (!collector.take(draft))
+        return;
     const QString where = QStringLiteral("Вопрос на строке %1: ").arg(raw.line);
     if (blanksDropped)
-        result.notes.append(where + u"пустые ответы пропущены"_qs);
+        notes.append(where + u"пустые ответы пропущены"_qs);
     if (partialCredit && !trueFalse)
-        result.notes.append(partialCreditNote(raw.line));
+        notes.append(partialCreditNote(raw.line));
     if (answerPictures)
-        result.notes.append(where + u"картинки в ответах не переносятся"_qs);
+        notes.append(where + u"картинки в ответах не переносятся"_qs);
+    for (const QString &note : notes)
+        collector.note(note);
     if (raw.hasFeedback)
-        noteOnce(result, u"Отзывы к вопросам и ответам в тест не переносятся и пропущены"_qs);
-    result.questions.push_back(std::move(taken));
+        collector.noteFeedbackDropped();
 }

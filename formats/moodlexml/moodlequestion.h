@@ -1,6 +1,6 @@
 #pragma once
 
-#include "formats/common/importresult.h"
+#include "formats/common/questioncollector.h"
 
 #include <QByteArray>
 #include <QString>
@@ -35,6 +35,7 @@ struct MoodleQuestion
     bool hasFeedback = false;
 };
 
-// Adds the question to result.questions, or says in result.problems why it is not taken;
-// what is taken with a change goes to result.notes.
-void takeMoodleQuestion(const MoodleQuestion &raw, ImportResult &result);
+// Hands the question to the collector, which takes it or lists why not; what only Moodle can get
+// wrong (the question's type, an answer's share) is refused here, and what is taken with a
+// change is noted.
+void takeMoodleQuestion(const MoodleQuestion &raw, QuestionCollector &collector);

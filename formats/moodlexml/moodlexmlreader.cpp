@@ -38,16 +38,16 @@ public:
             const MoodleQuestion question = readQuestion();
             if (m_xml.hasError()) {
                 reportBrokenRest(question.line);
-                return std::move(m_result);
+                return m_collector.finish();
             }
             if (m_textTooDeep)
                 reportTooDeep(question.line);
             else if (question.type != u"category")
-                takeMoodleQuestion(question, m_result);
+                takeMoodleQuestion(question, m_collector);
         }
         if (m_xml.hasError())
             reportBrokenRest(m_xml.lineNumber());
-        return std::move(m_result);
+        return m_collector.finish();
     }
 
 private:
@@ -57,7 +57,8 @@ private:
         while (!m_xml.atEnd()) {
             const QXmlStreamReader::TokenType token = m_xml.readNext();
             if (token == QXmlStreamReader::DTD && !m_xml.entityDeclarations().isEmpty())
-                throw AppError(QStringLiteral("Файл «%1» объявляет свои сущности XML (строка %2). "
+                throw AppError(AppError::Kind::BadFormat,
+                               QStringLiteral("Файл «%1» объявляет свои сущности XML (строка %2). "
                                               "Такие файлы не читаются: раскрытие сущностей "
                                               "может занять всю память")
                                    .arg(m_fileName)
@@ -66,12 +67,14 @@ private:
                 break;
         }
         if (m_xml.hasError())
-            throw AppError(QStringLiteral("Файл «%1» не читается как XML: разметка нарушена в "
+            throw AppError(AppError::Kind::BadFormat,
+                           QStringLiteral("Файл «%1» не читается как XML: разметка нарушена в "
                                           "строке %2")
                                .arg(m_fileName)
                                .arg(m_xml.lineNumber()));
         if (m_xml.name() != u"quiz")
-            throw AppError(QStringLiteral("Файл «%1» — не Moodle XML: в строке %2 начинается "
+            throw AppError(AppError::Kind::BadFormat,
+                           QStringLiteral("Файл «%1» — не Moodle XML: в строке %2 начинается "
                                           "<%3>, а не <quiz>")
                                .arg(m_fileName)
                                .arg(m_xml.lineNumber())
@@ -80,17 +83,16 @@ private:
 
     void reportBrokenRest(qint64 fromLine)
     {
-        m_result.problems.push_back(
-            {fromLine, QStringLiteral("разметка XML нарушена в строке %1; отсюда до конца файл "
-                                      "не прочитан")
-                           .arg(m_xml.lineNumber())});
+        m_collector.reject(fromLine, QStringLiteral("разметка XML нарушена в строке %1; отсюда до "
+                                                    "конца файл не прочитан")
+                                         .arg(m_xml.lineNumber()));
     }
 
     void reportTooDeep(qint64 line)
     {
-        m_result.problems.push_back(
-            {line, QStringLiteral("текст вложен глубже %1 элементов разметки; вопрос не взят")
-                       .arg(DeepestTextElement)});
+        m_collector.reject(
+            line, QStringLiteral("текст вложен глубже %1 элементов разметки; вопрос не взят")
+                      .arg(DeepestTextElement));
     }
 
     MoodleQuestion readQuestion()
@@ -102,8 +104,8 @@ private:
             const QStringView element = m_xml.name();
             if (element == u"category") {
                 const QString path = readChildText().trimmed();
-                if (m_result.category.isEmpty())
-                    m_result.category = path;
+                if (!path.isEmpty())
+                    m_collector.setCategory(path);
             } else if (element == u"questiontext") {
                 q.text = readTextHolder(&q.pictureFiles, nullptr);
             } else if (element == u"image_base64") {
@@ -216,7 +218,7 @@ private:
 
     QXmlStreamReader m_xml;
     QString m_fileName;
-    ImportResult m_result;
+    QuestionCollector m_collector;
     bool m_textTooDeep = false; // in the question being read
 };
 

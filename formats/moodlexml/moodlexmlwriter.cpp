@@ -83,10 +83,8 @@ private:
     // Writes nothing for a question without a correct answer, and says so.
     bool writeQuestion(qint32 n, const TQuestion &q, const QImage &picture)
     {
-        const qint32 answers = std::clamp(q.ACount, 0, qint32(MaxAnswers));
-        qint32 correct = 0;
-        for (qint32 k = 1; k <= answers; ++k)
-            correct += isMarkedCorrect(q.ARight, k) ? 1 : 0;
+        const qint32 answers = answersInUse(q);
+        const qint32 correct = correctCount(q);
         if (correct == 0)
             return false;
         const qint32 wrong = answers - correct;

@@ -112,7 +112,7 @@ bool sameAsWritten(const TTest &written, const TTest &read)
     for (qint32 n = 1; same && n <= written.QCount; ++n) {
         const TQuestion &w = written.Questions[std::size_t(n) - 1];
         const TQuestion &r = read.Questions[std::size_t(n) - 1];
-        const qint32 answers = std::clamp(w.ACount, 0, qint32(MaxAnswers));
+        const qint32 answers = answersInUse(w);
         same = r.Index == w.Index && r.ACount == answers && r.ARight == single(w.ARight) &&
                r.Time == w.Time && r.HasImage == w.HasImage && r.QText == withBreaksBack(w.QText);
         for (qint32 k = 1; same && k <= MaxAnswers; ++k) {

@@ -56,3 +56,27 @@ TEST(AnswerKeyBuild, appendsMarkedAnswersInOrderUpToTheCount)
     EXPECT_EQ(buildAnswerKey({true, true, true, true, true, true}, 6),
               QStringLiteral("1;2;3;4;5;6;"));
 }
+
+struct InUseCase
+{
+    qint32 count;
+    const char *key;
+    int inUse;
+    int correct;
+};
+
+// A damaged file may give any count; marks beyond the answers in use are not counted.
+TEST(AnswersInUse, stayWithinWhatAQuestionHoldsAndCountOnlyTheirMarks)
+{
+    const InUseCase cases[] = {
+        {0, "1;", 0, 0},   {-3, "1;", 0, 0},          {2, "", 2, 0},   {4, "1;3;", 4, 2},
+        {4, "1;6;", 4, 1}, {9, "1;2;3;4;5;6;", 6, 6}, {6, "7;", 6, 0}, {3, "3;3;", 3, 1},
+    };
+    for (const InUseCase &c : cases) {
+        TQuestion q;
+        q.ACount = c.count;
+        q.ARight = QString::fromUtf8(c.key);
+        EXPECT_EQ(answersInUse(q), c.inUse) << c.count << " " << c.key;
+        EXPECT_EQ(correctCount(q), c.correct) << c.count << " " << c.key;
+    }
+}

@@ -148,22 +148,58 @@ TEST(ImportBytes, lookalikesAreReplacedAndOnlyQuestionsStillUnencodableAreRefuse
                            "файла теста (мест: 1)"}));
 }
 
-TEST(ImportBytes, first200QuestionsAreTakenAndTheRestCounted)
+struct OverflowCase
 {
-    QByteArray bytes;
+    const char *fileName;
+    const char *before;
+    const char *question; // %1 is the question's number
+    const char *after;
+    const char *brokenReport;
+
+    friend void PrintTo(const OverflowCase &c, std::ostream *os) { *os << c.fileName; }
+};
+
+class OverTwoHundredTest : public testing::TestWithParam<OverflowCase>
+{
+};
+
+// Every format keeps the 200 a test holds, counts the rest and still reports what is broken.
+TEST_P(OverTwoHundredTest, first200QuestionsAreTakenAndTheRestCounted)
+{
+    const OverflowCase &c = GetParam();
+    QString text = QString::fromUtf8(c.before);
     for (int n = 1; n <= 250; ++n)
-        bytes += "Q" + QByteArray::number(n) + " {=a ~b}\n\n";
-    bytes += "Broken {=a\n";
-    const ImportResult result = importQuestionBytes(bytes, QStringLiteral("q.gift"));
+        text += QString::fromUtf8(c.question).arg(n);
+    text += QString::fromUtf8(c.after);
+    const ImportResult result = importQuestionBytes(text.toUtf8(), QString::fromUtf8(c.fileName));
     ASSERT_EQ(result.questions.size(), 200u);
     EXPECT_EQ(result.questions.back().question.QText, QStringLiteral("Q200"));
     EXPECT_EQ(result.questions.back().question.Index, 200);
     EXPECT_EQ(result.questionsLeftOver, 50);
     EXPECT_EQ(importReport(result),
-              QStringList({"Строка 501: вопрос не взят — скобка «{» без закрывающей «}».",
+              QStringList({QString::fromUtf8(c.brokenReport),
                            "Взяты первые 200 вопросов: больше в тесте не помещается; не взято "
                            "ещё 50."}));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryFormat, OverTwoHundredTest,
+    testing::Values(
+        OverflowCase{"q.gift", "", "Q%1 {=a ~b}\n\n", "Broken {=a\n",
+                     "Строка 501: вопрос не взят — скобка «{» без закрывающей «}»."},
+        OverflowCase{"q.xml", "<quiz>\n",
+                     "<question type=\"multichoice\"><questiontext><text>Q%1</text>"
+                     "</questiontext><answer fraction=\"100\"><text>a</text></answer>"
+                     "<answer fraction=\"0\"><text>b</text></answer></question>\n",
+                     "<question type=\"essay\"></question>\n</quiz>\n",
+                     "Строка 252: вопрос не взят — вопрос типа «Эссе» (essay) — не вопрос с "
+                     "выбором ответа."},
+        OverflowCase{"q.txt", "", "Q%1\nA) a\nB) b\nANSWER: A\n\n", "Broken\nA) a\nANSWER: A\n",
+                     "Строка 1251: вопрос не взят — ответов 1, а у вопроса их должно быть не "
+                     "меньше двух."},
+        OverflowCase{"numbered.txt", "", "%1. Q%1\n*а) a\nб) b\n\n", "251. Broken\n*а) a\n",
+                     "Строка 1001: вопрос не взят — ответов 1, а у вопроса их должно быть не "
+                     "меньше двух."}));
 
 TEST(ImportedQuestions, numberedByPlaceWithFileSecondsOrDefault)
 {

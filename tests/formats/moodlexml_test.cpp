@@ -164,8 +164,8 @@ TEST(MoodleXmlRead, eachQuestionNotTakenIsListedWithItsLine)
     EXPECT_EQ(result.questions[0].line, 23);
 
     const std::vector<std::pair<qint64, QString>> expected{
-        {3, QStringLiteral("в вопросе 7 ответов, а в тесте их может быть не больше 6")},
-        {13, QStringLiteral("в вопросе 1 ответ, а нужно не меньше 2")},
+        {3, QStringLiteral("ответов 7, а у вопроса их может быть не больше шести")},
+        {13, QStringLiteral("ответов 1, а у вопроса их должно быть не меньше двух")},
         {17,
          QStringLiteral("вопрос типа «Короткий ответ» (shortanswer) — не вопрос с выбором ответа")},
         {21, QStringLiteral("вопрос типа «Эссе» (essay) — не вопрос с выбором ответа")},

@@ -63,11 +63,3 @@ TEST(AnswerLettersTest, hintSaysOneAnswerOnlyForExactlyOneCorrect)
     for (const auto &[key, hint] : cases)
         EXPECT_EQ(answerHint(question(4, QString::fromUtf8(key))), hint) << key;
 }
-
-TEST(AnswerLettersTest, answersInUseStayWithinWhatAQuestionHolds)
-{
-    EXPECT_EQ(answersInUse(question(0, {})), 0);
-    EXPECT_EQ(answersInUse(question(-3, {})), 0);
-    EXPECT_EQ(answersInUse(question(4, {})), 4);
-    EXPECT_EQ(answersInUse(question(9, {})), MaxAnswers);
-}

@@ -7,16 +7,8 @@
 // A fresh test as the main window makes it, with count default questions.
 inline TTest freshTest(qint32 count, const QString &path)
 {
-    TTest test;
-    test.TestName = QStringLiteral("Новый тест");
+    TTest test = defaultHeader();
     test.QCount = count;
-    test.Max2 = 1;
-    test.Max3 = 3;
-    test.Max4 = 5;
-    test.Res2 = QStringLiteral("Неудовлетворительно");
-    test.Res3 = QStringLiteral("Удовлетворительно");
-    test.Res4 = QStringLiteral("Хорошо");
-    test.Res5 = QStringLiteral("Отлично");
     test.TestPath = path;
     test.allocateQuestions();
     for (qint32 n = 1; n <= count; ++n)

@@ -49,9 +49,12 @@ private slots:
     void everyFailureEndsInOneBox()
     {
         RecordingPrompts prompts;
-        runGuarded(prompts, [] { throw AppError(QStringLiteral("Unable to write to /t")); });
         runGuarded(prompts, [] {
-            throw AppError(QStringLiteral("Ошибка создания файла теста"), AppError::Box::Plain);
+            throw AppError(AppError::Kind::CannotWrite, QStringLiteral("Unable to write to /t"));
+        });
+        runGuarded(prompts, [] {
+            throw AppError(AppError::Kind::OutOfMemory,
+                           QStringLiteral("Ошибка создания файла теста"));
         });
         runGuarded(prompts, [] { throw std::runtime_error("unexpected"); });
         runGuarded(prompts, [] {});

@@ -122,14 +122,18 @@ private slots:
     {
         RecordingPrompts prompts;
         runGuarded(prompts, [] {
-            throw AppError(QStringLiteral("Unable to write to /t"))
+            throw AppError(AppError::Kind::CannotWrite, QStringLiteral("Unable to write to /t"))
                 .withCause(QStringLiteral("Диск заполнен."));
         });
         runGuarded(prompts, [] {
-            throw AppError(QStringLiteral("Ошибка создания файла теста"), AppError::Box::Plain)
+            throw AppError(AppError::Kind::OutOfMemory,
+                           QStringLiteral("Ошибка создания файла теста"))
                 .withCause(QStringLiteral("Нет прав на запись в папку."));
         });
-        runGuarded(prompts, [] { throw AppError(QStringLiteral("List index out of bounds (3)")); });
+        runGuarded(prompts, [] {
+            throw AppError(AppError::Kind::BadFormat,
+                           QStringLiteral("List index out of bounds (3)"));
+        });
         QCOMPARE(prompts.errors,
                  (QStringList{"Unable to write to /t.", "List index out of bounds (3)"}));
         QCOMPARE(prompts.plainMessages, QStringList{QStringLiteral("Ошибка создания файла теста")});

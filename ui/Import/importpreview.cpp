@@ -4,6 +4,7 @@
 #include "formats/common/importedquestions.h"
 #include "formats/common/importreport.h"
 #include "model/answerkey.h"
+#include "model/linebreaks.h"
 #include "model/test.h"
 #include "ui/common/controls.h"
 
@@ -24,7 +25,7 @@ constexpr qsizetype ShownTextLength = 80;
 
 QString beginning(const QString &text)
 {
-    const QString flat = QString(text).replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+    const QString flat = withLineBreaks(text, u" ");
     return flat.size() > ShownTextLength ? flat.left(ShownTextLength) + u'…' : flat;
 }
 
@@ -103,7 +104,7 @@ ImportPreview::ImportPreview(const ImportResult &result, const QStringList &repl
     seSeconds = Controls::named(new QSpinBox(this), QStringLiteral("seSeconds"),
                                 QStringLiteral("Секунд на вопрос"));
     seSeconds->setRange(0, MaxTime);
-    seSeconds->setValue(DefaultImportSeconds);
+    seSeconds->setValue(DefaultSeconds);
     secondsRow->addWidget(seSeconds);
     secondsRow->addStretch();
     layout->addLayout(secondsRow);
@@ -165,7 +166,7 @@ void ImportPreview::fillQuestions()
                                              QStringLiteral("Ответы"), QStringLiteral("Верные")});
     tblQuestions->setEditTriggers(QAbstractItemView::NoEditTriggers);
     tblQuestions->verticalHeader()->hide();
-    const std::vector<TQuestion> questions = importedQuestions(result, DefaultImportSeconds);
+    const std::vector<TQuestion> questions = importedQuestions(result, DefaultSeconds);
     tblQuestions->setRowCount(int(questions.size()));
     for (std::size_t i = 0; i < questions.size(); ++i) {
         const TQuestion &q = questions[i];

@@ -63,7 +63,8 @@ void TfrmProps::createControls()
     lblQInfo->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 
     label(panel, "sLabel1", QStringLiteral("Название теста :"), {8, 34}, labels);
-    edName = edit(panel, "edName", QStringLiteral("Новый тест"), {168, 32, 323, 21},
+    const TTest defaults = defaultHeader();
+    edName = edit(panel, "edName", defaults.TestName, {168, 32, 323, 21},
                   QStringLiteral("Название теста"));
     label(panel, "sLabel4", QStringLiteral("Дисциплина :"), {8, 58}, labels);
     edDisc = edit(panel, "edDisc", {}, {168, 56, 323, 21}, QStringLiteral("Дисциплина"));
@@ -77,8 +78,8 @@ void TfrmProps::createControls()
     cePath->button()->setObjectName(QStringLiteral("cePathButton"));
 
     label(panel, "sLabel5", QStringLiteral("Количество вопросов:"), {8, 183}, labels);
-    seQCount =
-        boundBox(panel, "seQCount", 10, {168, 180, 121, 22}, QStringLiteral("Количество вопросов"));
+    seQCount = boundBox(panel, "seQCount", defaults.QCount, {168, 180, 121, 22},
+                        QStringLiteral("Количество вопросов"));
     seQCount->setRange(MinQuestionCount, MaxQuestionCount);
     cbOrder = leftTextCheckBox(panel, "cbOrder", QStringLiteral("Вопросы по порядку"),
                                {305, 180, 172, 22}, labels);
@@ -105,49 +106,51 @@ void TfrmProps::createGradingRows()
     struct Row
     {
         int grade;
-        const char *fromLabel, *lowerName, *lowerText, *toLabel, *upperName, *gradeName;
-        qint32 upperValue;
-        const char *gradeText;
+        const char *fromLabel, *lowerName, *toLabel, *upperName, *gradeName;
+        qint32 TTest::*upperValue; // the question count for grade 5
+        QString TTest::*gradeText;
         QLineEdit *TfrmProps::*lower;
         IntSpinEdit *TfrmProps::*upper;
         QLineEdit *TfrmProps::*name;
     };
     static const Row rows[] = {
-        {2, "sLabel6", "ed2", "0", "lblMin2", "seMax2", "edRes2", 1, "Неудовлетворительно",
+        {2, "sLabel6", "ed2", "lblMin2", "seMax2", "edRes2", &TTest::Max2, &TTest::Res2,
          &TfrmProps::ed2, &TfrmProps::seMax2, &TfrmProps::edRes2},
-        {3, "sLabel8", "ed3", "2", "sLabel7", "seMax3", "edRes3", 3, "Удовлетворительно",
+        {3, "sLabel8", "ed3", "sLabel7", "seMax3", "edRes3", &TTest::Max3, &TTest::Res3,
          &TfrmProps::ed3, &TfrmProps::seMax3, &TfrmProps::edRes3},
-        {4, "sLabel10", "ed4", "4", "sLabel9", "seMax4", "edRes4", 5, "Хорошо", &TfrmProps::ed4,
-         &TfrmProps::seMax4, &TfrmProps::edRes4},
-        {5, "sLabel12", "ed5", "6", "sLabel11", "edMax5", "edRes5", 0, "Отлично", &TfrmProps::ed5,
-         nullptr, &TfrmProps::edRes5},
+        {4, "sLabel10", "ed4", "sLabel9", "seMax4", "edRes4", &TTest::Max4, &TTest::Res4,
+         &TfrmProps::ed4, &TfrmProps::seMax4, &TfrmProps::edRes4},
+        {5, "sLabel12", "ed5", "sLabel11", "edMax5", "edRes5", &TTest::QCount, &TTest::Res5,
+         &TfrmProps::ed5, nullptr, &TfrmProps::edRes5},
     };
+    const TTest defaults = defaultHeader();
 
     QWidget *group = sGroupBox1;
     const QFont labels = Look::gradeLabelFont();
     int top = 20;
+    qint32 lowerValue = 0;
     for (const Row &row : rows) {
         label(group, row.fromLabel, QStringLiteral("от"), {20, top + 3}, labels);
         QLineEdit *lower =
-            shownBound(group, row.lowerName, QString::fromUtf8(row.lowerText), {35, top, 36, 21},
+            shownBound(group, row.lowerName, QString::number(lowerValue), {35, top, 36, 21},
                        QStringLiteral("Оценка %1: от").arg(row.grade));
         lower->setEnabled(false);
         this->*row.lower = lower;
         label(group, row.toLabel, QStringLiteral("до"), {75, top + 3}, labels);
         const QString upperName = QStringLiteral("Оценка %1: до").arg(row.grade);
         if (row.upper) {
-            this->*row.upper =
-                boundBox(group, row.upperName, row.upperValue, {95, top, 41, 22}, upperName);
+            this->*row.upper = boundBox(group, row.upperName, defaults.*row.upperValue,
+                                        {95, top, 41, 22}, upperName);
         } else {
             // The top of grade 5 is the question count: computed and shown like the lower bounds.
-            edMax5 = shownBound(group, row.upperName, QStringLiteral("10"), {95, top, 41, 21},
-                                upperName);
+            edMax5 = shownBound(group, row.upperName, QString::number(defaults.*row.upperValue),
+                                {95, top, 41, 21}, upperName);
             edMax5->setEnabled(false);
         }
-        this->*row.name =
-            edit(group, row.gradeName, QString::fromUtf8(row.gradeText), {159, top, 326, 21},
-                 QStringLiteral("Название оценки %1").arg(row.grade));
+        this->*row.name = edit(group, row.gradeName, defaults.*row.gradeText, {159, top, 326, 21},
+                               QStringLiteral("Название оценки %1").arg(row.grade));
         top += 30;
+        lowerValue = defaults.*row.upperValue + 1;
     }
 }
 

@@ -7,6 +7,7 @@
 #include "formats/common/importfile.h"
 #include "formats/common/importplan.h"
 #include "model/integertext.h"
+#include "model/linebreaks.h"
 #include "model/test.h"
 #include "testfile/paths.h"
 #include "testfile/reader.h"
@@ -234,7 +235,7 @@ void TfrmProps::importQuestionsClick()
     m_test.ImportedQuestions = importedQuestions(result, *seconds);
     seQCount->setValue(qint32(m_test.ImportedQuestions.size()));
     // A name the author typed is kept; the window's default one gives way to the file's.
-    if (edName->text() == QStringLiteral("Новый тест"))
+    if (edName->text() == defaultHeader().TestName)
         edName->setText(importedTestName(result, *file));
 }
 
@@ -266,11 +267,10 @@ void TfrmProps::SaveTest()
 
 QString TfrmProps::description() const
 {
-    return meDescription->toPlainText().replace(u'\n', QStringLiteral("\r\n"));
+    return storedText(meDescription->toPlainText());
 }
 
 void TfrmProps::setDescription(const QString &text)
 {
-    meDescription->setPlainText(
-        QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    meDescription->setPlainText(editorText(text));
 }

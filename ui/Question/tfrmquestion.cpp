@@ -1,6 +1,7 @@
 #include "ui/Question/tfrmquestion.h"
 
 #include "model/answerkey.h"
+#include "model/linebreaks.h"
 #include "model/test.h"
 #include "picture/bitmapfile.h"
 #include "picture/questionpicture.h"
@@ -27,26 +28,6 @@
 namespace {
 
 constexpr int CollapsedListWidth = 30;
-
-// An answer stays one line: every line break, whatever its form, becomes two spaces.
-QString oneLineAnswer(const QString &text)
-{
-    QString out = text;
-    out.replace(QStringLiteral("\r\n"), QStringLiteral("  "));
-    out.replace(u'\r', QStringLiteral("  "));
-    out.replace(u'\n', QStringLiteral("  "));
-    return out;
-}
-
-QString toEditorText(const QString &text)
-{
-    return QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-}
-
-QString fromEditorText(const QString &text)
-{
-    return QString(text).replace(u'\n', QStringLiteral("\r\n"));
-}
 
 } // namespace
 
@@ -149,7 +130,7 @@ void TfrmQuestion::SaveQ(qint32 n)
     build();
     TQuestion &q = m_test.question(n);
     if (!m_textShownCut)
-        q.QText = fromEditorText(meQText->toPlainText());
+        q.QText = storedText(meQText->toPlainText());
     q.ACount = seACount->value();
     q.Time = seTime->value();
     std::array<bool, MaxAnswers> marks{};
@@ -298,11 +279,11 @@ void TfrmQuestion::storePicture(qint32 n, TQuestion &q)
 
 void TfrmQuestion::showQuestionText(const QString &text)
 {
-    const QString editorText = toEditorText(text);
-    const std::optional<QString> preview = boundedPreview(editorText);
+    const QString shown = editorText(text);
+    const std::optional<QString> preview = boundedPreview(shown);
     m_textShownCut = preview.has_value();
     meQText->setReadOnly(m_textShownCut);
-    meQText->setPlainText(preview.value_or(editorText));
+    meQText->setPlainText(preview.value_or(shown));
     const QString note =
         m_textShownCut
             ? QStringLiteral("Текст вопроса слишком длинный для правки (%1 символов): он показан "

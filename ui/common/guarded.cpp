@@ -10,7 +10,8 @@ void runGuarded(Prompts &prompts, const std::function<void()> &action)
     try {
         action();
     } catch (const AppError &error) {
-        if (error.box() == AppError::Box::Plain)
+        // The save's one message of its own has always stood in a plain box.
+        if (error.kind() == AppError::Kind::OutOfMemory)
             prompts.showPlainMessage(error.message(), error.cause());
         else
             prompts.showError(withFullStop(error.message()), error.cause());

@@ -88,8 +88,3 @@ QByteArray scrambledBytes(QByteArrayView plainFile)
     scrambleLines(lines);
     return joinLines(lines);
 }
-
-void CryptTestFile(const QString &path, const FileCommitSteps &steps)
-{
-    writeFileOrThrow(path, scrambledBytes(readWholeFile(path)), steps);
-}

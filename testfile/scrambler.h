@@ -11,10 +11,6 @@
 // no tab or printable byte can turn into a NUL, CR or LF.
 constexpr int ScrambleModulus = 7;
 
-// Scrambles the plain test file at path in place; the file is replaced atomically.
-// Throws AppError "Cannot open file…" or "Cannot create file…".
-void CryptTestFile(const QString &path, const FileCommitSteps &steps = FileCommitSteps::system());
-
 void scrambleLines(QByteArrayList &lines);
 
 // How the bytes of one stored line are unscrambled while they are read: byte j (from 0) is

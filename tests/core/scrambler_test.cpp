@@ -107,43 +107,23 @@ TEST(OpenedLines, plainMarkLeavesThemAsStoredAndAnythingElseMarksThemScrambled)
     EXPECT_FALSE(empty.scrambled);
 }
 
-class CryptTestFileTest : public testing::Test
-{
-protected:
-    QTemporaryDir dir;
-    QString path = dir.filePath(QStringLiteral("t.tsf"));
-};
-
-TEST_F(CryptTestFileTest, scramblesTheKnownFileByteForByteAndBack)
-{
-    ASSERT_TRUE(writeBytes(path, readBytes(testDataPath(QStringLiteral("one-question.tsf")))));
-    CryptTestFile(path);
-    EXPECT_EQ(readBytes(path),
-              readBytes(testDataPath(QStringLiteral("one-question-scrambled.tsf"))));
-
-    QByteArrayList lines = splitLines(readBytes(path));
-    ASSERT_EQ(lines.size(), 23);
-    DecryptLines(lines);
-    EXPECT_EQ(joinLines(lines), readBytes(testDataPath(QStringLiteral("one-question.tsf"))));
-}
-
-TEST_F(CryptTestFileTest, scrambledTwiceComesBackOneLayerOnly)
+TEST(ScrambledBytes, scrambleTheKnownFileByteForByteAndBack)
 {
     const QByteArray plain = readBytes(testDataPath(QStringLiteral("one-question.tsf")));
-    ASSERT_TRUE(writeBytes(path, plain));
-    CryptTestFile(path);
-    const QByteArray once = readBytes(path);
-    CryptTestFile(path);
+    const QByteArray scrambled = scrambledBytes(plain);
+    EXPECT_EQ(scrambled, readBytes(testDataPath(QStringLiteral("one-question-scrambled.tsf"))));
 
-    QByteArrayList lines = splitLines(readBytes(path));
+    QByteArrayList lines = splitLines(scrambled);
+    ASSERT_EQ(lines.size(), 23);
     DecryptLines(lines);
-    EXPECT_EQ(joinLines(lines), once);
+    EXPECT_EQ(joinLines(lines), plain);
 }
 
-TEST_F(CryptTestFileTest, reportsAMissingFile)
+TEST(ScrambledBytes, scrambledTwiceComeBackOneLayerOnly)
 {
-    const QString missing = dir.filePath(QStringLiteral("missing.tsf"));
-    EXPECT_APP_ERROR(
-        CryptTestFile(missing),
-        QStringLiteral("Cannot open file \"%1\". No such file or directory").arg(missing));
+    const QByteArray once =
+        scrambledBytes(readBytes(testDataPath(QStringLiteral("one-question.tsf"))));
+    QByteArrayList lines = splitLines(scrambledBytes(once));
+    DecryptLines(lines);
+    EXPECT_EQ(joinLines(lines), once);
 }

@@ -52,7 +52,7 @@ TEST_F(Cause, deniedFolderForAnotherUser)
                   TTest test;
                   return causeIsDenied([&] { SaveTestFile(freshTest(1, fresh)); }) &&
                                  causeIsDenied([&] { LoadTestLines(test, path); }) &&
-                                 causeIsDenied([&] { CryptTestFile(path); })
+                                 causeIsDenied([&] { scrambleTestFile(path, path); })
                              ? 0
                              : 1;
               }),
@@ -73,7 +73,7 @@ TEST_F(Cause, fullFileSystemWhenSavingAndScrambling)
         ASSERT_TRUE(error.has_value());
         EXPECT_EQ(error->cause(), QStringLiteral("Диск заполнен"));
     }
-    const std::optional<AppError> scrambling = errorOf([&] { CryptTestFile(path); });
+    const std::optional<AppError> scrambling = errorOf([&] { scrambleTestFile(path, path); });
     ASSERT_TRUE(scrambling.has_value());
     EXPECT_EQ(scrambling->message(),
               Messages::cannotCreateFile(path, QStringLiteral("No space left on device")));

@@ -1,6 +1,7 @@
 // Saving under real faults: a full file system, a file size limit, denied permissions and an
 // immutable file. Each case first proves that the fault really happens, then that the earlier
 // file survives byte for byte with nothing left beside it.
+#include "authoring/savetest.h"
 #include "model/apperror.h"
 #include "picture/bitmapfile.h"
 #include "testfile/scrambler.h"
@@ -66,7 +67,7 @@ TEST_F(SaveFaults, fullFileSystemWhileScramblingKeepsThePlainFile)
     for (qint64 pages = 0; pages < pagesNeeded; ++pages) {
         SCOPED_TRACE(pages);
         ASSERT_TRUE(leaveFreePages(folder, pages));
-        EXPECT_EQ(failureOf([&] { CryptTestFile(path); }),
+        EXPECT_EQ(failureOf([&] { scrambleTestFile(path, path); }),
                   Messages::cannotCreateFile(path, QStringLiteral("No space left on device")));
         expectEarlierKept();
         countFaultPoint();

@@ -119,7 +119,7 @@ TEST_F(InPlaceSave, symbolicLinkKeepsPointingAtItsTargetWhichGetsTheContent)
     ASSERT_EQ(::symlink("test.tsf", encoded(link).constData()), 0);
     const TTest next = largestTest(link, 3, u'ж');
     SaveTestFile(next);
-    CryptTestFile(link);
+    scrambleTestFile(link, link);
     EXPECT_EQ(QFile::symLinkTarget(link), path);
     EXPECT_EQ(readBytes(path), scrambledBytes(testFileBytes(next)));
 }

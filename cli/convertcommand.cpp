@@ -6,6 +6,7 @@
 #include "formats/common/exportfile.h"
 #include "formats/common/importedquestions.h"
 #include "formats/common/importfile.h"
+#include "formats/common/importplan.h"
 #include "formats/common/importreport.h"
 #include "model/apperror.h"
 #include "model/integertext.h"
@@ -30,41 +31,21 @@ bool isTestFile(const QString &path)
     return QFileInfo(path).suffix().compare(QLatin1String("tsf"), Qt::CaseInsensitive) == 0;
 }
 
-// A test made from foreign questions needs a header; the name is the file's category, or its
-// name, and the grades follow the share of correct answers.
-void fillHeader(TTest &test, const QString &name)
-{
-    std::vector<TQuestion> questions = std::move(test.Questions);
-    test = defaultHeader();
-    test.Questions = std::move(questions);
-    test.TestName = name;
-    test.QCount = qint32(test.Questions.size());
-    test.Max2 = test.QCount / 2;
-    test.Max3 = test.QCount * 3 / 4;
-    test.Max4 = test.QCount * 9 / 10;
-}
-
 Questions readQuestions(const QString &in, qint32 seconds, const QString &encoding,
                         CommandOutput &out)
 {
     Questions read;
     if (isTestFile(in)) {
         read.test = readWholeTest(in);
-        for (qint32 n = 1; n <= read.test.QCount; ++n) {
-            const auto picture =
-                read.test.question(n).HasImage ? loadQuestionPicture(in, n) : std::nullopt;
-            read.pictures.push_back(picture.value_or(QImage()));
-        }
+        read.pictures = picturesOfTest(read.test);
         return read;
     }
     const ImportResult result = importQuestionFile(in, encoding);
     for (const QString &line : importReport(result))
         out.complain(in, line);
     read.complete = result.problems.empty() && result.questionsLeftOver == 0;
-    read.test.Questions = importedQuestions(result, seconds);
+    read.test = importedTest(result, seconds, in);
     read.pictures = importedPictures(result);
-    fillHeader(read.test,
-               result.category.isEmpty() ? QFileInfo(in).completeBaseName() : result.category);
     return read;
 }
 
@@ -80,27 +61,11 @@ std::optional<ExportFormat> exportFormatOf(const QString &path)
     return std::nullopt;
 }
 
-// Pictures are written beside a test file only when none would be overwritten unasked, so a
-// refused conversion leaves the folder as it was.
-QStringList picturesInTheWay(const Questions &read, const QString &outPath)
-{
-    QStringList existing;
-    for (std::size_t i = 0; i < read.pictures.size(); ++i) {
-        const QString path = PicturePath(outPath, qint64(i) + 1);
-        if (!read.pictures[i].isNull() && nameIsTaken(path))
-            existing.append(path);
-    }
-    return existing;
-}
-
 void writeTestFile(Questions &read, const QString &outPath)
 {
     read.test.TestPath = outPath;
     saveTest(read.test, SaveForm::Plain);
-    for (std::size_t i = 0; i < read.pictures.size(); ++i) {
-        if (!read.pictures[i].isNull())
-            storeQuestionPicture(outPath, qint64(i) + 1, read.pictures[i]);
-    }
+    storePictures(read.pictures, outPath);
 }
 
 struct Options
@@ -172,7 +137,9 @@ int runConvert(const QStringList &args, CommandOutput &out)
                 }
                 return;
             }
-            const QStringList existing = picturesInTheWay(read, options->out);
+            // Pictures are written only when none would be overwritten unasked, so a refused
+            // conversion leaves the folder as it was.
+            const QStringList existing = replacedPictures(read.pictures, options->out);
             if (!existing.isEmpty() && !options->replacePictures) {
                 throw AppError(AppError::Kind::CannotWrite,
                                QStringLiteral("Файлы рисунков уже есть: %1; чтобы заменить их, "

@@ -22,3 +22,13 @@ void storeQuestionPicture(const QString &testPath, qint64 n, const QImage &pictu
 {
     writeBitmap(PicturePath(testPath, n), picture);
 }
+
+std::vector<QImage> picturesOfTest(const TTest &test)
+{
+    std::vector<QImage> pictures(test.Questions.size());
+    for (std::size_t i = 0; i < test.Questions.size(); ++i) {
+        if (test.Questions[i].HasImage)
+            pictures[i] = loadQuestionPicture(test.TestPath, qint64(i) + 1).value_or(QImage());
+    }
+    return pictures;
+}

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "model/test.h"
+
 #include <QImage>
 #include <QString>
 
 #include <optional>
+#include <vector>
 
 // Where question n's picture lives: "bitmap" n ".bmp" in the folder of the test file, or in the
 // current folder when the test path names none. The test's own name plays no part, so two tests
@@ -13,6 +16,10 @@ QString PicturePath(const QString &testPath, qint64 n);
 // Question n's picture when its file exists; nothing when there is none. Throws AppError as
 // readBitmap does when the file is there but cannot be read.
 std::optional<QImage> loadQuestionPicture(const QString &testPath, qint64 n);
+
+// The picture of every question whose "image_" is set, at [n - 1]; null where there is none.
+// Throws AppError as loadQuestionPicture does.
+std::vector<QImage> picturesOfTest(const TTest &test);
 
 // Writes question n's picture beside the test, replacing any file there atomically. Throws
 // AppError "Cannot create file…".

@@ -1,5 +1,6 @@
 #include "formats/common/importplan.h"
 
+#include "formats/common/importedquestions.h"
 #include "picture/questionpicture.h"
 #include "testfile/paths.h"
 #include "testfile/writetarget.h"
@@ -16,22 +17,22 @@ QString freeTestPath(const QString &importPath)
     return candidate;
 }
 
-QStringList replacedPictures(const ImportResult &result, const QString &testPath)
+QStringList replacedPictures(const std::vector<QImage> &pictures, const QString &testPath)
 {
     QStringList replaced;
-    for (std::size_t i = 0; i < result.questions.size(); ++i) {
+    for (std::size_t i = 0; i < pictures.size(); ++i) {
         const QString path = PicturePath(testPath, qint64(i) + 1);
-        if (!result.questions[i].picture.isNull() && nameIsTaken(path))
+        if (!pictures[i].isNull() && nameIsTaken(path))
             replaced.append(path);
     }
     return replaced;
 }
 
-void storeImportedPictures(const ImportResult &result, const QString &testPath)
+void storePictures(const std::vector<QImage> &pictures, const QString &testPath)
 {
-    for (std::size_t i = 0; i < result.questions.size(); ++i) {
-        if (!result.questions[i].picture.isNull())
-            storeQuestionPicture(testPath, qint64(i) + 1, result.questions[i].picture);
+    for (std::size_t i = 0; i < pictures.size(); ++i) {
+        if (!pictures[i].isNull())
+            storeQuestionPicture(testPath, qint64(i) + 1, pictures[i]);
     }
 }
 
@@ -46,4 +47,16 @@ QString importedTestName(const ImportResult &result, const QString &importPath)
     if (!parts.isEmpty() && !parts.last().trimmed().isEmpty())
         return parts.last().replace(Slash, u'/').trimmed();
     return QFileInfo(importPath).completeBaseName();
+}
+
+TTest importedTest(const ImportResult &result, qint32 defaultSeconds, const QString &importPath)
+{
+    TTest test = defaultHeader();
+    test.TestName = importedTestName(result, importPath);
+    test.Questions = importedQuestions(result, defaultSeconds);
+    test.QCount = qint32(test.Questions.size());
+    test.Max2 = test.QCount / 2;
+    test.Max3 = test.QCount * 3 / 4;
+    test.Max4 = test.QCount * 9 / 10;
+    return test;
 }

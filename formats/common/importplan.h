@@ -1,21 +1,33 @@
 #pragma once
 
 #include "formats/common/importresult.h"
+#include "model/test.h"
 
+#include <QImage>
 #include <QString>
 #include <QStringList>
+
+#include <vector>
+
+// What taking imported questions into a test means, for the window's import and the tool's
+// convert alike.
 
 // The test file an import offers when the path box is empty: the imported file's name with
 // ".tsf", numbered (name-2.tsf, name-3.tsf…) past every test that already exists.
 QString freeTestPath(const QString &importPath);
 
-// The picture files beside testPath that taking result would overwrite, in question order.
-QStringList replacedPictures(const ImportResult &result, const QString &testPath);
+// The picture files beside testPath that writing pictures (question n's at [n - 1], null for
+// none) would overwrite, in question order.
+QStringList replacedPictures(const std::vector<QImage> &pictures, const QString &testPath);
 
-// Writes every taken question's picture as its bitmap beside testPath. Throws AppError
+// Writes every picture as its question's bitmap beside testPath. Throws AppError
 // "Cannot create file…".
-void storeImportedPictures(const ImportResult &result, const QString &testPath);
+void storePictures(const std::vector<QImage> &pictures, const QString &testPath);
 
 // What a test still named by default is called after the import: the last part of the file's
 // category, or else the file's name without its extension.
 QString importedTestName(const ImportResult &result, const QString &importPath);
+
+// A new test of the taken questions, for an import no test is open for: the default header named
+// by importedTestName, with the grades at half, three quarters and nine tenths of the questions.
+TTest importedTest(const ImportResult &result, qint32 defaultSeconds, const QString &importPath);

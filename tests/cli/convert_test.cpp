@@ -120,6 +120,32 @@ TEST(ConvertToTest, questionsSecondsAndKeysArriveInTheTestFile)
     EXPECT_EQ(test.Questions[1].Time, 45);
 }
 
+// The window names an import after the category's last part; so does the tool, and it keeps the
+// 200 a test holds and says how many were left out.
+TEST(ConvertToTest, moodleFileOverTwoHundredKeepsTheLimitAndTheWindowsName)
+{
+    QTemporaryDir dir;
+    const QString in = dir.filePath(QStringLiteral("big.xml"));
+    const QString out = dir.filePath(QStringLiteral("out.tsf"));
+    QByteArray xml = "<quiz>\n<question type=\"category\"><category><text>$course$/Физика/Оптика"
+                     "</text></category></question>\n";
+    for (int n = 1; n <= 250; ++n)
+        xml += "<question type=\"multichoice\"><questiontext><text>Q" + QByteArray::number(n) +
+               "</text></questiontext><answer fraction=\"100\"><text>a</text></answer>"
+               "<answer fraction=\"0\"><text>b</text></answer></question>\n";
+    xml += "</quiz>\n";
+    ASSERT_TRUE(writeBytes(in, xml));
+    const ToolRun run = runTool({QStringLiteral("convert"), in, out});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(QString::fromUtf8(run.err),
+              in + QStringLiteral(": Взяты первые 200 вопросов: больше в тесте не помещается; "
+                                  "не взято ещё 50.\n"));
+    const TTest test = readWholeTest(out);
+    EXPECT_EQ(test.TestName, QStringLiteral("Оптика"));
+    EXPECT_EQ(test.QCount, 200);
+    EXPECT_EQ(test.Questions.back().QText, QStringLiteral("Q200"));
+}
+
 class ConvertPicturesTest : public testing::Test
 {
 protected:

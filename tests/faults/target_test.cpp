@@ -1,6 +1,7 @@
 // What stands where a file is written or read: device nodes, pipes, symbolic links that lead
 // nowhere, in a loop or out of the test's folder. Each is left exactly as it was, and nothing
 // waits on a pipe.
+#include "formats/common/importedquestions.h"
 #include "formats/common/importplan.h"
 #include "model/apperror.h"
 #include "picture/bitmapfile.h"
@@ -170,7 +171,7 @@ TEST(PictureTarget, linkUnderAPictureNameIsInTheWayAndLeftAlone)
         question.picture.fill(Qt::red);
         imported.questions.push_back(question);
     }
-    EXPECT_EQ(replacedPictures(imported, testPath),
+    EXPECT_EQ(replacedPictures(importedPictures(imported), testPath),
               QStringList({PicturePath(testPath, 1), PicturePath(testPath, 2)}));
 
     for (qint64 n : {1, 2}) {

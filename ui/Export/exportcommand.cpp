@@ -5,20 +5,6 @@
 #include "picture/questionpicture.h"
 #include "ui/common/prompts.h"
 
-namespace {
-
-std::vector<QImage> picturesOf(const TTest &test)
-{
-    std::vector<QImage> pictures(test.Questions.size());
-    for (std::size_t i = 0; i < test.Questions.size(); ++i) {
-        if (test.Questions[i].HasImage)
-            pictures[i] = loadQuestionPicture(test.TestPath, qint64(i) + 1).value_or(QImage());
-    }
-    return pictures;
-}
-
-} // namespace
-
 void exportTestQuestions(const TTest &current, Prompts &prompts)
 {
     const std::optional<ExportTarget> target = prompts.chooseExportFile();
@@ -26,7 +12,7 @@ void exportTestQuestions(const TTest &current, Prompts &prompts)
         return;
     const TTest test = testAsBuilt(current);
     const QStringList skipped =
-        exportQuestions(test, picturesOf(test), target->path, target->format);
+        exportQuestions(test, picturesOfTest(test), target->path, target->format);
     if (!skipped.isEmpty())
         prompts.showPlainMessage(skipped.join(u'\n'), {});
 }

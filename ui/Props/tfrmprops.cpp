@@ -226,11 +226,11 @@ void TfrmProps::importQuestionsClick()
     const auto reread = [&](const QString &encoding) {
         return importQuestionFile(*file, encoding);
     };
-    const std::optional<qint32> seconds =
-        m_showImportPreview(result, replacedPictures(result, testPath), reread, this);
+    const std::optional<qint32> seconds = m_showImportPreview(
+        result, replacedPictures(importedPictures(result), testPath), reread, this);
     if (!seconds || result.questions.empty())
         return;
-    storeImportedPictures(result, testPath);
+    storePictures(importedPictures(result), testPath);
     cePath->setText(testPath);
     m_test.ImportedQuestions = importedQuestions(result, *seconds);
     seQCount->setValue(qint32(m_test.ImportedQuestions.size()));

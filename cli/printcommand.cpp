@@ -9,6 +9,12 @@
 
 namespace {
 
+// "--seed" is what users of other tools type for the number that repeats a shuffle.
+bool isShuffleOption(const QString &arg)
+{
+    return arg == QLatin1String("--shuffle") || arg == QLatin1String("--seed");
+}
+
 struct PrintRequest
 {
     QString test;
@@ -41,7 +47,7 @@ QString readRequest(const QStringList &args, PrintRequest &request)
         } else if (arg == QLatin1String("--hand-sheet")) {
             request.options.sheetKind = SheetKind::Hand;
         } else if (arg == QLatin1String("-o") || arg == QLatin1String("--variants") ||
-                   arg == QLatin1String("--shuffle") || arg == QLatin1String("--paper")) {
+                   isShuffleOption(arg) || arg == QLatin1String("--paper")) {
             const std::optional<QString> value = valueAfter(args, i);
             if (!value)
                 return QStringLiteral("после %1 нужно значение").arg(arg);
@@ -52,7 +58,7 @@ QString readRequest(const QStringList &args, PrintRequest &request)
                 request.options.variants = value->toInt(&ok);
                 ok = ok && request.options.variants >= MinVariants &&
                      request.options.variants <= MaxVariants;
-            } else if (arg == QLatin1String("--shuffle")) {
+            } else if (isShuffleOption(arg)) {
                 request.options.shuffleNumber = value->toULongLong(&ok);
                 request.shuffleNumberGiven = true;
             } else if (value->compare(QLatin1String("A4"), Qt::CaseInsensitive) == 0) {

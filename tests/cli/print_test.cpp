@@ -63,12 +63,15 @@ TEST_F(PrintCommand, writesTheVariantsAndNamesTheShuffleNumberItChose)
     EXPECT_EQ(paper.keys.size(), 3u);
     EXPECT_TRUE(first.join(u' ').contains(QStringLiteral("Бланк ответов")));
 
-    // The shuffle number it named makes the same paper again, and prints nothing more.
-    const ToolRun again = print({QStringLiteral("--variants"), QStringLiteral("3"),
-                                 QStringLiteral("--shuffle"), shuffleNumber.captured(1)});
-    EXPECT_EQ(again.exitCode, 0);
-    EXPECT_EQ(again.out, QByteArray());
-    EXPECT_EQ(printedPages(), first);
+    // The shuffle number it named makes the same paper again, under either spelling, and prints
+    // nothing more.
+    for (const QString &option : {QStringLiteral("--shuffle"), QStringLiteral("--seed")}) {
+        const ToolRun again = print(
+            {QStringLiteral("--variants"), QStringLiteral("3"), option, shuffleNumber.captured(1)});
+        EXPECT_EQ(again.exitCode, 0) << option.toStdString();
+        EXPECT_EQ(again.out, QByteArray()) << option.toStdString();
+        EXPECT_EQ(printedPages(), first) << option.toStdString();
+    }
 }
 
 TEST_F(PrintCommand, keyAndSheetCanBeLeftOut)

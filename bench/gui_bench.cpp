@@ -3,11 +3,13 @@
 #include "picture/questionpicture.h"
 #include "testfile/paths.h"
 #include "testfile/writer.h"
+#include "tests/support/longtexts.h"
 #include "tests/support/testbuilders.h"
 #include "ui/Props/tfrmprops.h"
 #include "ui/Question/problemmarks.h"
 #include "ui/common/look.h"
 
+#include <QFile>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -66,6 +68,25 @@ private slots:
             QTest::mouseClick(next, Qt::LeftButton);
         }
         QVERIFY(session.prompts.messages.isEmpty());
+    }
+
+    // From "Редактирование вопросов" to the shown editor on a text no author would type; the aim
+    // is under 1 s (1000 ms) for every row.
+    void longTextReachesTheEditor_data() { addLongTextRows(); }
+
+    void longTextReachesTheEditor()
+    {
+        QFETCH(QByteArray, bytes);
+        const QString path = m_dir.filePath(QStringLiteral("long.tsf"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
+        file.close();
+        QBENCHMARK {
+            Session session;
+            session.props.OpenTest(path);
+            session.props.PrepareQuestions();
+            QVERIFY(session.prompts.messages.isEmpty());
+        }
     }
 
     // What the list's problem marks add to each store: the stored question's text changes, so

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QByteArray>
+#include <QTest>
+
+// Test files whose question text no author would type: a paragraph of almost a million
+// characters, or a hundred long lines. The window test checks what the editor does with them,
+// the window benchmark how soon it shows them.
+inline QByteArray longTextTestFile(qint32 count, const QByteArray &acount, const QByteArray &text)
+{
+    QByteArray bytes = "[test]\r\nname=N\r\ndisc=\r\npass=\r\ndesc=\r\nbyor=0\r\nqcnt=" +
+                       QByteArray::number(count) +
+                       "\r\nmax2=1\r\nmax3=2\r\nmax4=3\r\nres2=a\r\nres3=b\r\nres4=c\r\nres5=d\r\n";
+    bytes += "[q1]\r\nindex_=1\r\nacount=" + acount + "\r\narigth=1;\r\ntime__=60\r\nimage_=0\r\n";
+    bytes += "qtext_=" + text + "\r\nans1=a\r\nans2=b\r\n";
+    return bytes;
+}
+
+// The rows bytes, count (questions in the table), textLength (of question 1, stored whole) and
+// shownCut (a paragraph is too long to edit, so the editor shows it cut).
+inline void addLongTextRows()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<qint32>("count");
+    QTest::addColumn<qsizetype>("textLength");
+    QTest::addColumn<bool>("shownCut");
+    const QByteArray paragraph(990'000, 'x');
+    // The block never moves on, so every question reads the same long line.
+    QTest::newRow("count that never advances")
+        << longTextTestFile(200, "-7", paragraph) << 200 << qsizetype(990'000) << true;
+    QTest::newRow("one long paragraph")
+        << longTextTestFile(1, "2", paragraph) << 1 << qsizetype(990'000) << true;
+    QTest::newRow("many long lines")
+        << longTextTestFile(1, "2", QByteArray("y").repeated(9'000).append("|||").repeated(110))
+        << 1 << qsizetype(110 * 9'002) << false;
+}

@@ -40,7 +40,7 @@ ClassList readClassList(const QString &path)
         if (!isNumber || number < 1 || number > 99 || fields.size() < 2 ||
             fields[1].trimmed().isEmpty() || list.count(number))
             throw AppError(
-                AppError::Kind::CannotOpen,
+                AppError::Kind::BadFormat,
                 Messages::cannotOpenFile(
                     path,
                     QStringLiteral("строка %1: нужно «номер;фамилия;имя;класс» с номером от 1 до "

@@ -150,7 +150,8 @@ Booklet buildBooklet(const TTest &test, const PaperOptions &options)
         if (options.answerSheet) {
             std::vector<PageDrawing> sheet =
                 machineSheets ? machineSheetPages(shared, variants[std::size_t(v) - 1], v,
-                                                  SheetCode{digest, v, options.shuffleNumber, 0, 0})
+                                                  SheetCode{digest, v, options.shuffleNumber, 0, 0,
+                                                            options.asWritten})
                               : flowedPages(shared, shared->flows[flow++], part);
             pages.insert(pages.end(), sheet.begin(), sheet.end());
         }

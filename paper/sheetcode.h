@@ -14,7 +14,9 @@
 // digest: the first 16 hexadecimal digits (lower case) of the SHA-256 of the test file's bytes;
 // variant: from 1; shuffle number: the decimal number the variants were shuffled from; page:
 // this page of the variant's sheet, from 1; pages: how many pages that sheet has. For example
-// "QVX1 9f86d081884c7d65 2 2024 1 4".
+// "QVX1 9f86d081884c7d65 2 2024 1 4". A sixth field "w" follows when the print kept its first
+// variant in the test's order: that changes every variant the shuffle number gives, so a reader
+// that did not know would map the boxes to the wrong answers.
 struct SheetCode
 {
     QString digest;
@@ -22,6 +24,7 @@ struct SheetCode
     quint64 shuffleNumber = 0;
     int page = 0;
     int pages = 0;
+    bool firstAsWritten = false;
 
     bool operator==(const SheetCode &) const = default;
 };

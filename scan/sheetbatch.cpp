@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <map>
+#include <tuple>
 
 namespace {
 
@@ -75,11 +76,13 @@ private:
 
     const PaperVariant &variant(const SheetCode &code)
     {
-        const auto key = std::make_pair(code.shuffleNumber, code.variant);
+        const auto key = std::make_tuple(code.shuffleNumber, code.variant, code.firstAsWritten);
         auto found = m_variants.find(key);
         if (found == m_variants.end())
             found = m_variants
-                        .emplace(key, makeVariants(m_test, code.variant, code.shuffleNumber).back())
+                        .emplace(key, makeVariants(m_test, code.variant, code.shuffleNumber,
+                                                   code.firstAsWritten)
+                                          .back())
                         .first;
         return found->second;
     }
@@ -88,7 +91,7 @@ private:
     QString m_digest;
     SheetBatch &m_batch;
     std::vector<ScannedPage> m_pages;
-    std::map<std::pair<quint64, int>, PaperVariant> m_variants;
+    std::map<std::tuple<quint64, int, bool>, PaperVariant> m_variants;
 };
 
 bool sameSheet(const ScannedPage &a, const ScannedPage &b)

@@ -19,7 +19,9 @@ const SheetCode SampleCode{QStringLiteral("9f86d081884c7d65"), 2, 2024, 1, 4};
 TEST(SheetCode, textReadsBackAsTheSameCode)
 {
     const SheetCode largest{QStringLiteral("0123456789abcdef"), 10, 18446744073709551615ULL, 4, 4};
-    for (const SheetCode &code : {SampleCode, largest})
+    SheetCode asWritten = SampleCode;
+    asWritten.firstAsWritten = true;
+    for (const SheetCode &code : {SampleCode, largest, asWritten})
         EXPECT_EQ(parseSheetCode(sheetCodeText(code)), code) << sheetCodeText(code).toStdString();
     EXPECT_EQ(sheetCodeText(SampleCode), QStringLiteral("QVX1 9f86d081884c7d65 2 2024 1 4"));
 }
@@ -37,6 +39,7 @@ TEST(SheetCode, refusesTextsThisProgramDoesNotPrint)
         "QVX1 9f86d081884c7d65 2 2024 5 4",                 // page past the count
         "QVX1 9f86d081884c7d65 2 2024 1",                   // a field missing
         "QVX1 9f86d081884c7d65 2 2024 1 4 7",               // a field too many
+        "QVX1 9f86d081884c7d65 2 2024 1 4 W",               // the order mark in upper case
         " QVX1 9f86d081884c7d65 2 2024 1 4",                // stray space
         "QVX1 9f86d081884c7d65 2 -1 1 4",
         "",

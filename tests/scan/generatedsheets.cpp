@@ -51,9 +51,12 @@ StudentMark anyKept(std::mt19937 &random)
 
 } // namespace
 
-GeneratedSheets::GeneratedSheets(int questionCount, int variants, quint64 shuffleNumber)
-    : m_test(testOf(questionCount)), m_variants(makeVariants(m_test, variants, shuffleNumber)),
-      m_shuffleNumber(shuffleNumber), m_digest(testFileDigest(testFileBytes()))
+GeneratedSheets::GeneratedSheets(int questionCount, int variants, quint64 shuffleNumber,
+                                 bool firstAsWritten)
+    : m_test(testOf(questionCount)),
+      m_variants(makeVariants(m_test, variants, shuffleNumber, firstAsWritten)),
+      m_shuffleNumber(shuffleNumber), m_firstAsWritten(firstAsWritten),
+      m_digest(testFileDigest(testFileBytes()))
 {
 }
 
@@ -69,7 +72,7 @@ int GeneratedSheets::pagesPerSheet() const
 
 SheetCode GeneratedSheets::code(int v, int page) const
 {
-    return {m_digest, v, m_shuffleNumber, page, pagesPerSheet()};
+    return {m_digest, v, m_shuffleNumber, page, pagesPerSheet(), m_firstAsWritten};
 }
 
 const QImage &GeneratedSheets::blankPage(int v, int page, double dotsPerInch)

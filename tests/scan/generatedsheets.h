@@ -26,8 +26,9 @@ class GeneratedSheets
 {
 public:
     // Sheets of the variants of a test of questionCount questions, whose answer counts run
-    // through 2 to 6.
-    GeneratedSheets(int questionCount, int variants, quint64 shuffleNumber);
+    // through 2 to 6; firstAsWritten prints as the print's option of that name does.
+    GeneratedSheets(int questionCount, int variants, quint64 shuffleNumber,
+                    bool firstAsWritten = false);
 
     // The bytes of the test's file, whose digest the sheets' codes carry.
     QByteArray testFileBytes() const;
@@ -55,6 +56,7 @@ private:
     TTest m_test;
     std::vector<PaperVariant> m_variants;
     quint64 m_shuffleNumber;
+    bool m_firstAsWritten;
     QString m_digest;
     std::map<std::tuple<int, int, int>, QImage> m_blanks;
 };

@@ -155,4 +155,43 @@ TEST_F(ScannedClass, attemptHoldsTheMarkedAnswersByTheFilesNumbers)
                                                             QStringLiteral("лист.tiff, стр. 1")}));
 }
 
+// With the first variant as written every variant differs from the shuffled print's, so the
+// sheets' code must say so: the first variant's boxes then stand for the answers in file order.
+TEST(ScannedAsWritten, firstVariantReadsInTheTestsOwnOrder)
+{
+    GeneratedSheets sheets(Questions, 2, 4242, /*firstAsWritten=*/true);
+    QTemporaryDir dir;
+    std::mt19937 random(5);
+    for (int v = 1; v <= 2; ++v) {
+        std::vector<cv::Mat> pages;
+        for (int p = 1; p <= sheets.pagesPerSheet(); ++p) {
+            GeneratedSheets::Filling filling;
+            pages.push_back(
+                greyFromImage(sheets.fill(v, p, Dpi, random, filling, {v, /*penOnly=*/true})));
+        }
+        const QString path = dir.filePath(QStringLiteral("вариант%1.tiff").arg(v));
+        ASSERT_TRUE(cv::imwritemulti(QFile::encodeName(path).toStdString(), pages));
+    }
+    const SheetBatch batch = readSheets(sheets.test(), sheets.testFileBytes(),
+                                        {dir.filePath(QStringLiteral("вариант1.tiff")),
+                                         dir.filePath(QStringLiteral("вариант2.tiff"))},
+                                        {});
+    ASSERT_EQ(batch.sheets.size(), 2u);
+    const QDateTime graded =
+        QDateTime::fromString(QStringLiteral("2026-12-21T10:00:00+03:00"), Qt::ISODate);
+    for (const auto &sheet : batch.sheets) {
+        const Attempt attempt = sheetAttempt(sheet, sheets.test(), QStringLiteral("ф.tsf"),
+                                             sheets.testFileBytes(), graded);
+        for (const AnsweredQuestion &question : attempt.questions) {
+            EXPECT_EQ(question.answerOrder,
+                      sheets.variant(sheet.variant)[std::size_t(question.shownAs - 1)].answers)
+                << "variant " << sheet.variant << ", question " << question.index;
+        }
+    }
+    std::vector<qint32> fileOrder;
+    for (qint32 k = 1; k <= qint32(sheets.variant(1)[0].answers.size()); ++k)
+        fileOrder.push_back(k);
+    EXPECT_EQ(sheets.variant(1)[0].answers, fileOrder);
+}
+
 } // namespace

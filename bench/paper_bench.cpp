@@ -6,7 +6,6 @@
 #include "picture/questionpicture.h"
 #include "tests/support/testbuilders.h"
 
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QTemporaryDir>
@@ -74,13 +73,3 @@ BENCHMARK(BM_BuildBooklet)->Arg(50)->Arg(100)->Arg(200)->Unit(benchmark::kMillis
 BENCHMARK(BM_PaperToPdf)->Arg(50)->Arg(100)->Arg(200)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char **argv)
-{
-    // Laying out text needs the Gui application; run it with QT_QPA_PLATFORM=offscreen.
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -3,7 +3,6 @@
 #include "scan/sheetbatch.h"
 #include "tests/scan/generatedsheets.h"
 
-#include <QGuiApplication>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -66,13 +65,3 @@ BENCHMARK(BM_ReadPagePixels)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadScanFile)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char **argv)
-{
-    // Drawing the sheets needs the Gui application; run it with QT_QPA_PLATFORM=offscreen.
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

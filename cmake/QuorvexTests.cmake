@@ -1,16 +1,18 @@
 # One way to register a test of any kind:
 #   quorvex_add_test(name GTEST|QTEST|REPLAY|COMMAND
 #                    [SOURCES files...] [LIBS libraries...] [ARGS arguments...]
-#                    [COMMAND_LINE command...] [TIMEOUT seconds])
+#                    [COMMAND_LINE command...] [TIMEOUT seconds] [XSERVER])
 # GTEST: a GoogleTest program whose cases ctest lists one by one. QTEST: a Qt Test program of
 # windows, run offscreen. REPLAY: a fuzz target run over its stored inputs (ARGS). COMMAND: a
-# command line of its own (COMMAND_LINE), such as a script.
+# command line of its own (COMMAND_LINE), such as a script. XSERVER: the test starts an X server
+# through xvfb-run -a; such tests take turns, since two started at once can be given the same
+# display.
 find_package(GTest REQUIRED)
 find_package(Qt6 REQUIRED COMPONENTS Test)
 include(GoogleTest)
 
 function(quorvex_add_test name kind)
-    cmake_parse_arguments(ARG "" "TIMEOUT" "SOURCES;LIBS;ARGS;COMMAND_LINE" ${ARGN})
+    cmake_parse_arguments(ARG "XSERVER" "TIMEOUT" "SOURCES;LIBS;ARGS;COMMAND_LINE" ${ARGN})
     if(NOT ARG_TIMEOUT)
         set(ARG_TIMEOUT 120)
     endif()
@@ -38,5 +40,8 @@ function(quorvex_add_test name kind)
     if(NOT kind STREQUAL "GTEST")
         set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
                              TIMEOUT ${ARG_TIMEOUT})
+    endif()
+    if(ARG_XSERVER)
+        set_tests_properties(${name} PROPERTIES RESOURCE_LOCK xserver)
     endif()
 endfunction()

@@ -67,7 +67,7 @@ private:
                 {where, QStringLiteral("число страниц в коде не совпадает с бланком теста")});
             return;
         }
-        const SheetPage &head = sheetPages({}).front();
+        const SheetPage head = sheetPages({}).front();
         page.surname = handwriting(reading, head.surname);
         page.name = handwriting(reading, head.name);
         page.schoolClass = handwriting(reading, head.schoolClass);

@@ -77,7 +77,12 @@ Measured measureRead(const QByteArray &bytes)
     return measured;
 }
 
+// AddressSanitizer's shadow memory and quarantine make every allocation larger.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr long BoundedGrowthKiB = 256 * 1024;
+#else
 constexpr long BoundedGrowthKiB = 64 * 1024;
+#endif
 
 } // namespace
 

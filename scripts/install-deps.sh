@@ -18,9 +18,10 @@ packages=(
 if [ "${1:-}" = "--test" ]; then
   # libfile-mimeinfo-perl: outside a desktop session xdg-mime asks shared-mime-info through it;
   # without it, it asks file(1), which takes a test file for an INI file.
+  # qt6-gtk-platformtheme: a GNOME desktop's theme, under which the file dialogs must stay Qt's.
   packages+=(clang-14 libclang-rt-14-dev libbenchmark-dev xdotool poppler-utils zbar-tools
              clang-format lintian appstream desktop-file-utils xdg-utils shared-mime-info
-             libfile-mimeinfo-perl python3-openpyxl)
+             libfile-mimeinfo-perl python3-openpyxl qt6-gtk-platformtheme)
 fi
 
 missing=()

@@ -1,5 +1,6 @@
 #include "model/apperror.h"
 #include "tests/support/recordingprompts.h"
+#include "ui/Print/printdialogs.h"
 #include "ui/common/guarded.h"
 #include "ui/common/prompts.h"
 #include "ui/common/russian.h"
@@ -15,7 +16,10 @@
 #include <QMenu>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QTreeView>
+
+#include <functional>
 
 namespace {
 
@@ -32,6 +36,45 @@ QString labelText(const QWidget &dialog, const char *name)
 {
     const auto *label = dialog.findChild<QLabel *>(QLatin1String(name));
     return label ? label->text().remove(u'&') : QStringLiteral("(no label %1)").arg(name);
+}
+
+// What the author saw of the next file dialog, which is then cancelled.
+struct SeenDialog
+{
+    QString title;
+    bool qtsOwn = false;
+    QStringList buttons;
+    QString lookIn;
+};
+
+SeenDialog cancelNextFileDialog(const std::function<bool()> &open)
+{
+    SeenDialog seen;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &poll, [&] {
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible())
+            return;
+        poll.stop();
+        seen.title = dialog->windowTitle();
+        // A desktop dialog stands in for Qt's, which stays off the screen.
+        seen.qtsOwn = !dialog->testAttribute(Qt::WA_DontShowOnScreen) &&
+                      dialog->findChild<QTreeView *>(QStringLiteral("treeView"));
+        if (seen.qtsOwn) {
+            seen.buttons = buttonTexts(*dialog);
+            seen.lookIn = labelText(*dialog, "lookInLabel");
+        }
+        dialog->reject();
+    });
+    poll.start(10);
+    if (open())
+        seen.title = QStringLiteral("(the cancelled dialog gave a path)");
+    return seen;
+}
+
+bool underGtkTheme()
+{
+    return qEnvironmentVariable("QT_QPA_PLATFORMTHEME") == QLatin1String("gtk3");
 }
 
 } // namespace
@@ -102,6 +145,49 @@ private slots:
                      qPrintable(shown(column)));
         }
         dialog->close();
+    }
+
+    // The control of the test below: under a GTK platform theme a dialog left to Qt's choice is
+    // the desktop's own.
+    void plainFileDialogFollowsThePlatformTheme()
+    {
+        QFileDialog plain;
+        plain.show();
+        QTRY_VERIFY(plain.isVisible());
+        QCOMPARE(plain.testAttribute(Qt::WA_DontShowOnScreen), underGtkTheme());
+        plain.reject();
+    }
+
+    void everyFileDialogIsQtsOwnInRussian()
+    {
+        QtPrompts prompts;
+        QtPrintDialogs print(nullptr);
+        const QStringList save{"Сохранить", "Отмена"};
+        const QStringList open{"Открыть", "Отмена"};
+        const struct
+        {
+            QString title;
+            QStringList buttons;
+            std::function<bool()> open;
+        } dialogs[] = {
+            {"Сохранить тест как", save, [&] { return bool(prompts.chooseTestFile({})); }},
+            {"Открыть тест", open, [&] { return bool(prompts.chooseTestFileToOpen({})); }},
+            {"Импорт рисунка (только bmp)", open, [&] { return bool(prompts.choosePicture()); }},
+            {"Импорт вопросов", open, [&] { return bool(prompts.chooseQuestionFile()); }},
+            {"Экспорт вопросов", save, [&] { return bool(prompts.chooseExportFile()); }},
+            {"Папка с результатами",
+             {"Выбрать", "Отмена"},
+             [&] { return bool(prompts.chooseResultsFolder()); }},
+            {"Сохранить результаты", save, [&] { return bool(prompts.chooseResultsFile()); }},
+            {"Сохранить в PDF", save, [&] { return bool(print.choosePdfFile({})); }},
+        };
+        for (const auto &dialog : dialogs) {
+            const SeenDialog seen = cancelNextFileDialog(dialog.open);
+            QCOMPARE(seen.title, dialog.title);
+            QVERIFY2(seen.qtsOwn, qPrintable(dialog.title));
+            QCOMPARE(seen.buttons, dialog.buttons);
+            QCOMPARE(seen.lookIn, QStringLiteral("Перейти к:"));
+        }
     }
 
     void editMenuSpeaksRussian()

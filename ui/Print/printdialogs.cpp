@@ -3,8 +3,8 @@
 #include "paper/paperpdf.h"
 #include "ui/Print/printchoices.h"
 #include "ui/Print/printoptionsdialog.h"
+#include "ui/common/qtfiledialogs.h"
 
-#include <QFileDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QSettings>
@@ -33,9 +33,7 @@ void QtPrintDialogs::preview(const Booklet &booklet)
 
 std::optional<QString> QtPrintDialogs::choosePdfFile(const QString &suggested)
 {
-    const QString path = QFileDialog::getSaveFileName(m_parent, QStringLiteral("Сохранить в PDF"),
-                                                      suggested, QStringLiteral("PDF (*.pdf)"));
-    if (path.isEmpty())
-        return std::nullopt;
-    return path;
+    return chosenPath(*makeQtFileDialog(m_parent, QStringLiteral("Сохранить в PDF"),
+                                        QFileDialog::AcceptSave, {QStringLiteral("PDF (*.pdf)")},
+                                        suggested));
 }

@@ -1,5 +1,7 @@
 #include "ui/common/prompts.h"
 
+#include "ui/common/qtfiledialogs.h"
+
 #include <QApplication>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -17,9 +19,24 @@ void showBox(QMessageBox::Icon icon, const QString &text, const QString &cause)
     box.exec();
 }
 
-std::optional<QString> accepted(const QString &name)
+QString testFilesFilter()
 {
-    return name.isEmpty() ? std::nullopt : std::optional(name);
+    return QStringLiteral("Файлы тестов (*.tsf)");
+}
+
+// A save dialog whose filter names the format: the typed name gets the chosen filter's suffix.
+std::unique_ptr<QFileDialog> makeFormatDialog(const QString &title, const QStringList &filters,
+                                              const QStringList &suffixes)
+{
+    auto dialog =
+        makeQtFileDialog(QApplication::activeWindow(), title, QFileDialog::AcceptSave, filters);
+    dialog->setDefaultSuffix(suffixes.front());
+    QFileDialog *shown = dialog.get();
+    QObject::connect(shown, &QFileDialog::filterSelected, shown,
+                     [shown, filters, suffixes](const QString &filter) {
+                         shown->setDefaultSuffix(suffixes[filters.indexOf(filter)]);
+                     });
+    return dialog;
 }
 
 } // namespace
@@ -36,108 +53,77 @@ void QtPrompts::showPlainMessage(const QString &text, const QString &cause)
 
 std::optional<QString> QtPrompts::chooseTestFile(const QString &current)
 {
-    const auto dialog = makeTestFileDialog(QApplication::activeWindow(), current);
-    if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
-        return std::nullopt;
-    return accepted(dialog->selectedFiles().first());
+    return chosenPath(*makeTestFileDialog(QApplication::activeWindow(), current));
 }
 
 std::unique_ptr<QFileDialog> makeTestFileDialog(QWidget *parent, const QString &current)
 {
-    auto dialog = std::make_unique<QFileDialog>(parent, QStringLiteral("Сохранить тест как"),
-                                                current, QStringLiteral("Файлы тестов (*.tsf)"));
-    dialog->setAcceptMode(QFileDialog::AcceptSave);
+    auto dialog = makeQtFileDialog(parent, QStringLiteral("Сохранить тест как"),
+                                   QFileDialog::AcceptSave, {testFilesFilter()}, current);
     dialog->setOption(QFileDialog::DontConfirmOverwrite);
-    // The desktop's own dialog speaks the desktop's language; Qt's speaks the program's.
-    dialog->setOption(QFileDialog::DontUseNativeDialog);
     return dialog;
 }
 
 std::optional<QString> QtPrompts::choosePicture()
 {
     // The dialog lets the author type any name; a missing file is reported when it is read.
-    QFileDialog dialog(QApplication::activeWindow(), QStringLiteral("Импорт рисунка (только bmp)"),
-                       {}, QStringLiteral("Bitmaps (*.bmp)"));
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return std::nullopt;
-    return accepted(dialog.selectedFiles().first());
+    const auto dialog = makeQtFileDialog(
+        QApplication::activeWindow(), QStringLiteral("Импорт рисунка (только bmp)"),
+        QFileDialog::AcceptOpen, {QStringLiteral("Bitmaps (*.bmp)")});
+    return chosenPath(*dialog);
 }
 
 std::optional<QString> QtPrompts::chooseTestFileToOpen(const QString &current)
 {
-    return accepted(QFileDialog::getOpenFileName(QApplication::activeWindow(),
-                                                 QStringLiteral("Открыть тест"), current,
-                                                 QStringLiteral("Файлы тестов (*.tsf)")));
+    const auto dialog =
+        makeQtFileDialog(QApplication::activeWindow(), QStringLiteral("Открыть тест"),
+                         QFileDialog::AcceptOpen, {testFilesFilter()}, current);
+    dialog->setFileMode(QFileDialog::ExistingFile);
+    return chosenPath(*dialog);
 }
 
 std::optional<QString> QtPrompts::chooseQuestionFile()
 {
-    return accepted(QFileDialog::getOpenFileName(
-        QApplication::activeWindow(), QStringLiteral("Импорт вопросов"), {},
-        QStringLiteral("Файлы вопросов (*.gift *.txt *.xml);;Все файлы (*)"), nullptr,
-        QFileDialog::DontUseNativeDialog));
+    const auto dialog = makeQtFileDialog(
+        QApplication::activeWindow(), QStringLiteral("Импорт вопросов"), QFileDialog::AcceptOpen,
+        {QStringLiteral("Файлы вопросов (*.gift *.txt *.xml)"), QStringLiteral("Все файлы (*)")});
+    dialog->setFileMode(QFileDialog::ExistingFile);
+    return chosenPath(*dialog);
 }
 
 std::optional<ExportTarget> QtPrompts::chooseExportFile()
 {
-    struct Choice
-    {
-        QString filter;
-        QString suffix;
-        ExportFormat format;
-    };
-    const std::array<Choice, 3> choices{{
-        {QStringLiteral("Moodle XML (*.xml)"), QStringLiteral("xml"), ExportFormat::MoodleXml},
-        {QStringLiteral("GIFT (*.gift)"), QStringLiteral("gift"), ExportFormat::Gift},
-        {QStringLiteral("Aiken (*.txt)"), QStringLiteral("txt"), ExportFormat::Aiken},
-    }};
-    QStringList filters;
-    for (const Choice &choice : choices)
-        filters.append(choice.filter);
-    QFileDialog dialog(QApplication::activeWindow(), QStringLiteral("Экспорт вопросов"));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setNameFilters(filters);
-    dialog.setDefaultSuffix(choices.front().suffix);
-    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
-                     [&dialog, &choices, &filters](const QString &filter) {
-                         dialog.setDefaultSuffix(
-                             choices[std::size_t(filters.indexOf(filter))].suffix);
-                     });
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    const std::array formats{ExportFormat::MoodleXml, ExportFormat::Gift, ExportFormat::Aiken};
+    const QStringList filters{QStringLiteral("Moodle XML (*.xml)"), QStringLiteral("GIFT (*.gift)"),
+                              QStringLiteral("Aiken (*.txt)")};
+    const auto dialog =
+        makeFormatDialog(QStringLiteral("Экспорт вопросов"), filters,
+                         {QStringLiteral("xml"), QStringLiteral("gift"), QStringLiteral("txt")});
+    const std::optional<QString> path = chosenPath(*dialog);
+    if (!path)
         return std::nullopt;
-    const qsizetype chosen = filters.indexOf(dialog.selectedNameFilter());
-    return ExportTarget{dialog.selectedFiles().first(),
-                        choices[std::size_t(std::max<qsizetype>(chosen, 0))].format};
+    const qsizetype chosen = filters.indexOf(dialog->selectedNameFilter());
+    return ExportTarget{*path, formats[std::size_t(std::max<qsizetype>(chosen, 0))]};
 }
 
 std::optional<QString> QtPrompts::chooseResultsFolder()
 {
-    return accepted(QFileDialog::getExistingDirectory(
-        QApplication::activeWindow(), QStringLiteral("Папка с результатами"), {},
-        QFileDialog::ShowDirsOnly | QFileDialog::DontUseNativeDialog));
+    const auto dialog =
+        makeQtFileDialog(QApplication::activeWindow(), QStringLiteral("Папка с результатами"),
+                         QFileDialog::AcceptOpen);
+    dialog->setFileMode(QFileDialog::Directory);
+    dialog->setOption(QFileDialog::ShowDirsOnly);
+    return chosenPath(*dialog);
 }
 
 std::optional<QString> QtPrompts::chooseResultsFile()
 {
-    QFileDialog dialog(QApplication::activeWindow(), QStringLiteral("Сохранить результаты"));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    const QStringList suffixes{QStringLiteral("xlsx"), QStringLiteral("csv"),
-                               QStringLiteral("pdf")};
-    const QStringList filters{QStringLiteral("Книга Excel (*.xlsx)"),
-                              QStringLiteral("CSV для электронной таблицы (*.csv)"),
-                              QStringLiteral("Отчёт PDF (*.pdf)")};
-    dialog.setNameFilters(filters);
-    dialog.setDefaultSuffix(suffixes.front());
-    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&](const QString &filter) {
-        dialog.setDefaultSuffix(suffixes[filters.indexOf(filter)]);
-    });
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return std::nullopt;
-    return accepted(dialog.selectedFiles().first());
+    return chosenPath(
+        *makeFormatDialog(QStringLiteral("Сохранить результаты"),
+                          {QStringLiteral("Книга Excel (*.xlsx)"),
+                           QStringLiteral("CSV для электронной таблицы (*.csv)"),
+                           QStringLiteral("Отчёт PDF (*.pdf)")},
+                          {QStringLiteral("xlsx"), QStringLiteral("csv"), QStringLiteral("pdf")}));
 }
 
 void QtPrompts::showAbout()

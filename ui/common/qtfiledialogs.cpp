@@ -66,7 +66,6 @@ protected:
         if (event->type() != QEvent::Show)
             return false;
         auto *dialog = qobject_cast<QFileDialog *>(watched);
-        // The desktop's own dialog has no view of Qt's; it speaks the desktop's language.
         auto *view = dialog ? dialog->findChild<QTreeView *>(QStringLiteral("treeView")) : nullptr;
         if (!view || dialog->proxyModel())
             return false;
@@ -77,6 +76,25 @@ protected:
 };
 
 } // namespace
+
+std::unique_ptr<QFileDialog> makeQtFileDialog(QWidget *parent, const QString &title,
+                                              QFileDialog::AcceptMode mode,
+                                              const QStringList &filters, const QString &start)
+{
+    auto dialog =
+        std::make_unique<QFileDialog>(parent, title, start, filters.join(QStringLiteral(";;")));
+    dialog->setOption(QFileDialog::DontUseNativeDialog);
+    dialog->setAcceptMode(mode);
+    return dialog;
+}
+
+std::optional<QString> chosenPath(QFileDialog &dialog)
+{
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty() ||
+        dialog.selectedFiles().first().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().first();
+}
 
 void fitQtFileDialogs(QCoreApplication &app)
 {

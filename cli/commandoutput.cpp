@@ -27,13 +27,13 @@ void CommandOutput::complain(const QString &subject, const QString &message)
     m_err.write((subject + QStringLiteral(": ") + message + u'\n').toUtf8());
 }
 
-int CommandOutput::fail(ExitCode code, const QString &subject, const AppError &error)
+int CommandOutput::fail(const QString &subject, const AppError &error)
 {
     QString message = withFullStop(error.message());
     if (!error.cause().isEmpty())
         message += QStringLiteral(" (") + error.cause() + u')';
     complain(subject, message);
-    return code;
+    return exitCodeOf(error.kind());
 }
 
 int CommandOutput::usageError(const QString &message)
@@ -51,7 +51,7 @@ int runOnFile(CommandOutput &out, const QString &path, const std::function<void(
         (void)readFileStart(path, 0);
     } catch (const AppError &error) {
         // The message alone: a missing file is no missing folder.
-        return out.fail(ExitBadUsage, path, AppError(error.kind(), error.message()));
+        return out.fail(path, AppError(error.kind(), error.message()));
     }
     if (const std::optional<QString> copy = unfinishedSaveCopy(path)) {
         out.complain(path, QStringLiteral("сохранение этого файла было прервано; его прежняя "
@@ -61,9 +61,8 @@ int runOnFile(CommandOutput &out, const QString &path, const std::function<void(
     try {
         action();
     } catch (const AppError &error) {
-        if (!written.isEmpty() && error.kind() == AppError::Kind::CannotWrite)
-            return out.fail(ExitBadUsage, written, error);
-        return out.fail(ExitFileError, path, error);
+        const bool writing = !written.isEmpty() && error.kind() == AppError::Kind::CannotWrite;
+        return out.fail(writing ? written : path, error);
     }
     return ExitDone;
 }

@@ -22,8 +22,8 @@ public:
     void complain(const QString &subject, const QString &message);
 
     // "subject: message" with the full stop the windows add, and the cause when it is known;
-    // returns code.
-    int fail(ExitCode code, const QString &subject, const AppError &error);
+    // returns the exit code of the error's kind.
+    int fail(const QString &subject, const AppError &error);
     // A complaint about the command line, under the program's name; returns ExitBadUsage.
     int usageError(const QString &message);
 
@@ -33,8 +33,8 @@ private:
 };
 
 // Runs action, a call into the rooms that reads the test file at path and may write the one at
-// written. Returns ExitDone, or reports the AppError it throws under the file it concerns:
-// ExitBadUsage when path cannot be read or written cannot be created, ExitFileError otherwise.
+// written. Returns ExitDone, or reports the AppError it throws under the file it concerns (written
+// when it cannot be written, path otherwise) and returns the exit code of its kind.
 int runOnFile(CommandOutput &out, const QString &path, const std::function<void()> &action,
               const QString &written = {});
 

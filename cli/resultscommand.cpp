@@ -106,7 +106,7 @@ int runResults(const QStringList &args, CommandOutput &out)
             exportResults(request.output, group,
                           analyseClass(group.test, group.attempts, request.choice));
         } catch (const AppError &error) {
-            return out.fail(ExitBadUsage, request.output, error);
+            return out.fail(request.output, error);
         }
         if (results.groups.size() > 1)
             out.printLine(QStringLiteral("В %1 записан тест «%2» (%3)")

@@ -90,6 +90,12 @@ const UsageCase cases[] = {
      2,
      "@/missing.tsf: Cannot open file \"@/missing.tsf\". No such file or directory.\n",
      {}},
+    // The kind of the error decides, wherever the file is read: here inside the command.
+    {"gradeMissingClassList",
+     {"grade", "@/one.tsf", "@/scan.pdf", "--results", "@/r", "--class-list", "@/missing.csv"},
+     2,
+     "@/one.tsf: Cannot open file \"@/missing.csv\". No such file or directory.\n",
+     {}},
     {"version", {"--version"}, 0, {}, "quorvex-tsf " QUORVEX_VERSION "\n"},
     {"help", {"--help"}, 0, {}, "Использование: quorvex-tsf КОМАНДА"},
     {"shortHelp", {"-h"}, 0, {}, "Использование: quorvex-tsf КОМАНДА"},

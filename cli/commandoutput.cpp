@@ -4,6 +4,7 @@
 #include "model/apperror.h"
 #include "model/fullstop.h"
 #include "testfile/replacedcopy.h"
+#include "testfile/saveleftovers.h"
 #include "testfile/wholefile.h"
 
 #include <QIODevice>
@@ -57,6 +58,11 @@ int runOnFile(CommandOutput &out, const QString &path, const std::function<void(
         out.complain(path, QStringLiteral("сохранение этого файла было прервано; его прежняя "
                                           "версия лежит в «%1»")
                                .arg(*copy));
+    }
+    for (const QString &leftover : saveLeftovers(path)) {
+        out.complain(path, QStringLiteral("рядом лежит «%1», копия из прерванного сохранения "
+                                          "этого файла; следующее сохранение её уберёт")
+                               .arg(leftover));
     }
     try {
         action();

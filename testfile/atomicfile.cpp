@@ -3,6 +3,7 @@
 #include "model/apperror.h"
 #include "testfile/filelock.h"
 #include "testfile/inplacewrite.h"
+#include "testfile/saveleftovers.h"
 #include "testfile/writetarget.h"
 
 #include <QFileInfo>
@@ -57,6 +58,7 @@ bool keepOwnerAndMode(const QString &path, int fd)
 
 WriteResult replaceFile(const QString &path, QByteArrayView data, const FileCommitSteps &steps)
 {
+    const ReplacementUnderWay underWay(path);
     // An unfinished QSaveFile discards its temporary file when it goes out of scope.
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))

@@ -43,6 +43,7 @@ public:
 // as it was when that fails. A symbolic link keeps pointing at its target, which gets the data,
 // unless links are refused. What is neither a regular file nor a new name is left untouched. The
 // existing file is locked while it is written, and a file another save holds is not written.
+// A copy a crashed replacement left beside the file is removed by the next one.
 WriteResult writeFileAtomically(const QString &path, QByteArrayView data,
                                 const FileCommitSteps &steps = FileCommitSteps::system(),
                                 Links links = Links::Follow);

@@ -13,21 +13,9 @@
 
 namespace {
 
-// The file itself, wherever links lead; the copy is only ever made for an existing file.
-QString fullPathOf(const QString &path)
+ReplacedCopy copyFor(const QString &path, bool create)
 {
-    const QString canonical = QFileInfo(path).canonicalFilePath();
-    return canonical.isEmpty() ? QFileInfo(path).absoluteFilePath() : canonical;
-}
-
-// One copy per file, named after its full path, so a later save of it finds its own.
-ReplacedCopy copyFor(const QString &folder, const QString &path)
-{
-    const QString absolute = fullPathOf(path);
-    const QString name = QString::fromLatin1(
-        QCryptographicHash::hash(absolute.toUtf8(), QCryptographicHash::Sha256).toHex().left(32));
-    return {folder + u'/' + name + QStringLiteral(".old"),
-            folder + u'/' + name + QStringLiteral(".where")};
+    return {replacedStatePath(path, u".old", create), replacedStatePath(path, u".where", create)};
 }
 
 bool writeSynced(const QString &path, QByteArrayView bytes)
@@ -58,12 +46,32 @@ bool syncFolder(const QString &folder)
 
 } // namespace
 
+QString fullPathOf(const QString &path)
+{
+    const QString canonical = QFileInfo(path).canonicalFilePath();
+    return canonical.isEmpty() ? QFileInfo(path).absoluteFilePath() : canonical;
+}
+
+QString replacedStatePath(const QString &path, QStringView ending, bool create)
+{
+    const QString folder = create ? stateSubfolder(QStringLiteral("replaced"))
+                                  : stateFolder() + QStringLiteral("/replaced");
+    if (folder.isEmpty())
+        return {};
+    // Named after the file's full path, so that a later save of it finds what is its own.
+    const QString name = QString::fromLatin1(
+        QCryptographicHash::hash(fullPathOf(path).toUtf8(), QCryptographicHash::Sha256)
+            .toHex()
+            .left(32));
+    return folder + u'/' + name + ending.toString();
+}
+
 std::optional<ReplacedCopy> keepReplacedCopy(const QString &path, QByteArrayView old)
 {
-    const QString folder = stateSubfolder(QStringLiteral("replaced"));
-    if (folder.isEmpty())
+    const ReplacedCopy copy = copyFor(path, true);
+    if (copy.copyPath.isEmpty())
         return std::nullopt;
-    const ReplacedCopy copy = copyFor(folder, path);
+    const QString folder = QFileInfo(copy.copyPath).absolutePath();
     // The record comes last, so that a record always has its whole copy beside it.
     if (!writeSynced(copy.copyPath, old) ||
         !writeSynced(copy.recordPath, fullPathOf(path).toUtf8()) || !syncFolder(folder)) {
@@ -81,7 +89,7 @@ void removeReplacedCopy(const ReplacedCopy &copy)
 
 std::optional<QString> unfinishedSaveCopy(const QString &path)
 {
-    const ReplacedCopy copy = copyFor(stateFolder() + QStringLiteral("/replaced"), path);
+    const ReplacedCopy copy = copyFor(path, false);
     QFile record(copy.recordPath);
     if (!record.open(QIODevice::ReadOnly) ||
         QString::fromUtf8(record.readAll()) != fullPathOf(path) ||

@@ -16,6 +16,14 @@ struct ReplacedCopy
     QString recordPath; // the path of the file they belong to, in UTF-8
 };
 
+// The file itself, wherever links lead, as the state folder records it.
+QString fullPathOf(const QString &path);
+
+// Where the state folder's "replaced" subfolder keeps what belongs to the file at path, with
+// ending after its name. With create the subfolder is made when missing, and the answer is empty
+// when it cannot be.
+QString replacedStatePath(const QString &path, QStringView ending, bool create);
+
 // Keeps old as the copy for the file at path; nothing when the state folder cannot take it.
 std::optional<ReplacedCopy> keepReplacedCopy(const QString &path, QByteArrayView old);
 

@@ -1,0 +1,84 @@
+// Faults no real file system gives on demand, made by loading a shim into quorvex-tsf that fails
+// or kills it at one chosen system call.
+#include "tests/cli/toolrun.h"
+#include "tests/support/testfiles.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+namespace {
+
+class ShimmedTool : public testing::Test
+{
+protected:
+    QTemporaryDir dir;
+    QString path = dir.filePath(QStringLiteral("t.tsf"));
+    QString state = dir.filePath(QStringLiteral("state"));
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(QFile::copy(testDataPath(QStringLiteral("one-question.tsf")), path));
+        ASSERT_TRUE(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner));
+    }
+
+    // quorvex-tsf with fault ("<call>:<kill or errno>[:<calls let through>]"), or none.
+    ToolRun run(const QStringList &args, const QString &fault = {}) const
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("XDG_STATE_HOME"), state);
+        if (!fault.isEmpty()) {
+            environment.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(QUORVEX_FAULT_SHIM));
+            environment.insert(QStringLiteral("QUORVEX_FAULT"), fault);
+            // A sanitized program must otherwise be the first to load its runtime.
+            environment.insert(QStringLiteral("ASAN_OPTIONS"),
+                               environment.value(QStringLiteral("ASAN_OPTIONS")) +
+                                   QStringLiteral(":verify_asan_link_order=0"));
+        }
+        return runProgram(QStringLiteral(QUORVEX_TSF), args, environment);
+    }
+
+    QStringList entries() const
+    {
+        return QDir(dir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+    }
+};
+
+// A kill between making the new file and renaming it over the old one leaves a complete copy
+// beside the test. The next opening names it and the next save removes it, while files of the
+// user's that only look alike stay, before and after.
+TEST_F(ShimmedTool, copyLeftByAKilledSaveIsNamedThenRemovedByTheNext)
+{
+    for (const char *ownName : {"t.tsf.backup", "t.tsf.Ab12Cd"})
+        ASSERT_TRUE(writeBytes(dir.filePath(QString::fromLatin1(ownName)), "own"));
+    const QByteArray before = readBytes(path);
+
+    EXPECT_EQ(run({QStringLiteral("scramble"), path, path}, QStringLiteral("rename:kill")).exitCode,
+              -1);
+    EXPECT_EQ(readBytes(path), before);
+    QStringList leftovers = entries();
+    leftovers.removeAll(QStringLiteral("t.tsf"));
+    leftovers.removeAll(QStringLiteral("t.tsf.backup"));
+    leftovers.removeAll(QStringLiteral("t.tsf.Ab12Cd"));
+    ASSERT_EQ(leftovers.size(), 1)
+        << "the kill left no copy: " << leftovers.join(u' ').toStdString();
+    const QString leftover = dir.filePath(leftovers.first());
+
+    const ToolRun opened = run({QStringLiteral("dump"), path});
+    EXPECT_EQ(opened.exitCode, 0);
+    const QString said = QString::fromUtf8(opened.err);
+    EXPECT_TRUE(said.contains(leftover)) << said.toStdString();
+    EXPECT_FALSE(said.contains(QStringLiteral("backup")) || said.contains(QStringLiteral("Ab12Cd")))
+        << said.toStdString();
+
+    ASSERT_EQ(run({QStringLiteral("scramble"), path, path}).exitCode, 0);
+    EXPECT_NE(readBytes(path), before);
+    EXPECT_EQ(entries(), (QStringList{QStringLiteral("t.tsf"), QStringLiteral("t.tsf.Ab12Cd"),
+                                      QStringLiteral("t.tsf.backup")}));
+    EXPECT_TRUE(run({QStringLiteral("dump"), path}).err.isEmpty());
+}
+
+} // namespace

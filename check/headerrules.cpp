@@ -3,6 +3,8 @@
 #include "model/fieldplace.h"
 #include "testfile/unencodable.h"
 
+#include <algorithm>
+
 namespace {
 
 void checkText(const QString &text, FieldPlace::Field field, std::vector<Problem> &problems,
@@ -42,4 +44,12 @@ std::vector<Problem> checkHeader(const TTest &test)
             problems.push_back({Rule::GradingBand, 0, 0, bandMessage(b)});
     }
     return problems;
+}
+
+bool headerIsValid(const TTest &test)
+{
+    const std::vector<Problem> problems = checkHeader(test);
+    return test.QCount >= MinQuestionCount && test.QCount <= MaxQuestionCount &&
+           std::none_of(problems.begin(), problems.end(),
+                        [](const Problem &p) { return p.severity() == Severity::Error; });
 }

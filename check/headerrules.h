@@ -11,3 +11,7 @@ QString bandMessage(const GradingBand &band);
 
 // The problems of the header: texts the file cannot hold and grading bands out of order.
 std::vector<Problem> checkHeader(const TTest &test);
+
+// The header can be given to a class as it stands: a question count in range and no error the
+// check reports for it. Grading bands out of order are warnings: every count still gets a grade.
+bool headerIsValid(const TTest &test);

@@ -15,8 +15,8 @@
 
 TakeWindow::TakeWindow(TakenTest taken, TakeOptions options, TakeClock &clock,
                        QRandomGenerator &random, TakePrompts &prompts, QWidget *parent)
-    : QWidget(parent), m_taken(std::move(taken)), m_options(std::move(options)), m_clock(clock),
-      m_random(random), m_prompts(prompts)
+    : QWidget(parent, Qt::Window), m_taken(std::move(taken)), m_options(std::move(options)),
+      m_clock(clock), m_random(random), m_prompts(prompts)
 {
     setObjectName(QStringLiteral("frmTake"));
     setWindowTitle(m_options.preview
@@ -123,8 +123,8 @@ void TakeWindow::showQuestion()
 
 void TakeWindow::showEnd()
 {
-    if (m_options.preview && m_run->attempt().state == AttemptState::Finished &&
-        m_prompts.offerKeepPreview()) {
+    if (m_options.preview && !m_options.resultsFolder.isEmpty() &&
+        m_run->attempt().state == AttemptState::Finished && m_prompts.offerKeepPreview()) {
         guarded([&] {
             prepareResultsFolder(m_options.resultsFolder);
             m_run->keepAt(QDir(m_options.resultsFolder)

@@ -16,6 +16,7 @@ class StartPage;
 struct TakeOptions
 {
     QString resultsFolder;   // where attempts are written; ready before the window opens
+                             // (a trial run without one offers no keeping)
     bool review = false;     // the end screen shows every question with the right answers
     bool fullscreen = false; // no close button; leaving early needs the test's password
     bool preview = false;    // the author's trial run: no password, nothing written unless kept

@@ -3,6 +3,7 @@
 #include "ui/Print/papercommands.h"
 #include "ui/Props/tfrmprops.h"
 #include "ui/Results/resultscommand.h"
+#include "ui/TrialRun/trialruncommand.h"
 #include "ui/common/lookmenu.h"
 #include "ui/common/prompts.h"
 
@@ -39,6 +40,7 @@ void TfrmProps::createMenu()
         return testAsBuilt(m_test);
     });
     addResultsCommand(*file, *this, m_prompts);
+    addTrialRunCommand(*file, *this, m_prompts, [this] { return shownTest(); });
     file->addSeparator();
 
     QAction *quit = file->addAction(QStringLiteral("Выход"), this, &QWidget::close);

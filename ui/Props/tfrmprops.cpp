@@ -239,11 +239,16 @@ void TfrmProps::importQuestionsClick()
         edName->setText(importedTestName(result, *file));
 }
 
-void TfrmProps::exportQuestionsClick()
+TTest TfrmProps::shownTest() const
 {
     TTest copy = m_test;
     gatherInto(copy);
-    exportTestQuestions(copy, m_prompts);
+    return copy;
+}
+
+void TfrmProps::exportQuestionsClick()
+{
+    exportTestQuestions(shownTest(), m_prompts);
 }
 
 void TfrmProps::checkTestClick()

@@ -69,6 +69,8 @@ private:
     void guarded(void (TfrmProps::*action)());
     void guarded(const std::function<void()> &action);
     void gatherInto(TTest &test) const;
+    // The test with the header on screen, leaving the run's own test as it is.
+    TTest shownTest() const;
 
     QString description() const;
     void setDescription(const QString &text);

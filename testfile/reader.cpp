@@ -89,6 +89,30 @@ private:
     std::array<Slot, 256> m_slots;
 };
 
+// Each line of a sound file is read by one question, so its questions hold at most the file's
+// own text. Only a damaged answer count makes them read lines again; a little of that is read as
+// the file says, but a test must not grow without bound, or every output of it would.
+constexpr qsizetype RepeatedTextAllowance = 16 * 1024 * 1024;
+
+qsizetype textSize(const TQuestion &q)
+{
+    qsizetype size = q.QText.size() + q.ARight.size();
+    for (qint32 k = 0; k < q.ACount; ++k)
+        size += q.Answers[std::size_t(k)].size();
+    return size;
+}
+
+AppError repeatedTooOften()
+{
+    return AppError(AppError::Kind::BadFormat,
+                    QStringLiteral("В вопросах теста набирается больше %1 МБ текста сверх размера "
+                                   "самого файла: они читают одни и те же строки снова и снова; "
+                                   "тест не открыт")
+                        .arg(RepeatedTextAllowance / (1024 * 1024)))
+        .withCause(QStringLiteral("Файл повреждён: число ответов одного из вопросов возвращает "
+                                  "чтение к уже прочитанным строкам"));
+}
+
 } // namespace
 
 QString LineValue(QByteArrayView line)
@@ -123,6 +147,8 @@ void ReadQuestions(TTest &test, const std::function<void(const QString &)> &addE
     RecentValues values(lines);
     const qint64 count = qint64(test.Questions.size());
     qint64 h = Layout::FirstQuestionLine;
+    const qsizetype textLimit = lines.bytes.size() + RepeatedTextAllowance;
+    qsizetype text = 0;
     for (qint64 i = 0; i < count;) {
         TQuestion &q = test.Questions[std::size_t(i)];
         q.Index = storedInteger(values.plain(h + Layout::Index));
@@ -135,6 +161,9 @@ void ReadQuestions(TTest &test, const std::function<void(const QString &)> &addE
         q.QText = values.withBreaks(h + Layout::QText);
         for (qint32 k = 1; k <= q.ACount; ++k)
             q.Answers[k - 1] = values.plain(h + Layout::QText + k);
+        text += textSize(q);
+        if (text > textLimit)
+            throw repeatedTooOften();
 
         h += qint64(fileAnswers) + Layout::QuestionKeyLines;
         ++i;

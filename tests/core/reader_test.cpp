@@ -174,27 +174,48 @@ TEST_F(ReaderTest, extremeAnswerCountsEndInTheBoundsError)
 
 // An answer count of -7 keeps the walk on the same block, so every question reads the same
 // lines; each is decoded once and its text shared, or a long text would cost its size 200 times.
-TEST_F(ReaderTest, blockReadByEveryQuestionSharesOneDecodedText)
+// What the questions then hold may outgrow the file by 16 MiB of text at most, or every output
+// of the test would grow with it: 200 readings of a 990 KB line are refused.
+TEST_F(ReaderTest, blockReadByEveryQuestionSharesOneTextUpToALimit)
 {
-    const QByteArray longText(990 * 1024, 'x');
-    QByteArrayList lines = splitLines(oneQuestionFile()).mid(0, 21);
-    lines[6] = "qcnt=200";
-    lines[16] = "acount=-7";
-    lines[20] = "qtext_=" + longText + "|||y";
-    for (const bool scrambled : {false, true}) {
-        SCOPED_TRACE(scrambled);
-        QByteArrayList stored = lines;
-        if (scrambled)
-            scrambleLines(stored);
-        entries.clear();
-        load(joinLines(stored));
-        readQuestions(200);
-        ASSERT_EQ(entries.size(), 200);
-        const QString &first = test.question(1).QText;
-        EXPECT_EQ(first, QString::fromLatin1(longText) + QStringLiteral("\r\ny"));
-        for (qint32 n = 2; n <= 200; ++n) {
-            EXPECT_EQ(test.question(n).QText.constData(), first.constData()) << n;
-            EXPECT_EQ(test.question(n).ACount, -7);
+    struct Case
+    {
+        qsizetype textSize;
+        bool refused;
+    };
+    for (const Case c : {Case{80 * 1024, false}, Case{990 * 1024, true}}) {
+        const QByteArray longText(c.textSize, 'x');
+        QByteArrayList lines = splitLines(oneQuestionFile()).mid(0, 21);
+        lines[6] = "qcnt=200";
+        lines[16] = "acount=-7";
+        lines[20] = "qtext_=" + longText + "|||y";
+        for (const bool scrambled : {false, true}) {
+            SCOPED_TRACE(testing::Message() << c.textSize << (scrambled ? " scrambled" : ""));
+            QByteArrayList stored = lines;
+            if (scrambled)
+                scrambleLines(stored);
+            entries.clear();
+            load(joinLines(stored));
+            if (c.refused) {
+                try {
+                    readQuestions(200);
+                    ADD_FAILURE() << "read whole";
+                } catch (const AppError &error) {
+                    EXPECT_EQ(error.kind(), AppError::Kind::BadFormat);
+                    EXPECT_TRUE(error.message().contains(QStringLiteral("16 МБ")))
+                        << error.message().toStdString();
+                }
+                EXPECT_LT(entries.size(), 20);
+                continue;
+            }
+            readQuestions(200);
+            ASSERT_EQ(entries.size(), 200);
+            const QString &first = test.question(1).QText;
+            EXPECT_EQ(first, QString::fromLatin1(longText) + QStringLiteral("\r\ny"));
+            for (qint32 n = 2; n <= 200; ++n) {
+                EXPECT_EQ(test.question(n).QText.constData(), first.constData()) << n;
+                EXPECT_EQ(test.question(n).ACount, -7);
+            }
         }
     }
 }

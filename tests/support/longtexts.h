@@ -25,9 +25,10 @@ inline void addLongTextRows()
     QTest::addColumn<qsizetype>("textLength");
     QTest::addColumn<bool>("shownCut");
     const QByteArray paragraph(990'000, 'x');
-    // The block never moves on, so every question reads the same long line.
+    // The block never moves on, so every question reads the same long line; as long as the
+    // reader lets such a test grow.
     QTest::newRow("count that never advances")
-        << longTextTestFile(200, "-7", paragraph) << 200 << qsizetype(990'000) << true;
+        << longTextTestFile(200, "-7", QByteArray(60'000, 'x')) << 200 << qsizetype(60'000) << true;
     QTest::newRow("one long paragraph")
         << longTextTestFile(1, "2", paragraph) << 1 << qsizetype(990'000) << true;
     QTest::newRow("many long lines")

@@ -153,18 +153,29 @@ private slots:
         scrambleLines(twice);
         QTest::newRow("scrambled twice")
             << QByteArray(twice.join("\r\n") + "\r\n") << QStringList{"*"};
+        // 200 readings of it would be 200 MB of text.
+        QTest::newRow("a megabyte line read by every question")
+            << QByteArray(blockReadByEveryQuestion(1024 * 1024).join("\r\n") + "\r\n")
+            << QStringList{"*"};
     }
 
-    // An answer count of -7 keeps every question on the same block; the long text on it must be
-    // decoded once, not once per question.
-    void blockReadByEveryQuestionWithinASecond_data()
+    // 200 questions on one block, whose question text is textSize characters long.
+    static QByteArrayList blockReadByEveryQuestion(qsizetype textSize)
     {
-        QTest::addColumn<QByteArray>("bytes");
         QByteArrayList lines = QByteArray(header("200") + question("-7")).split('\n');
         lines.removeLast();
         for (QByteArray &line : lines)
             line.chop(1);
-        lines[20] = "qtext_=" + QByteArray(990 * 1024, 'x');
+        lines[20] = "qtext_=" + QByteArray(textSize, 'x');
+        return lines;
+    }
+
+    // An answer count of -7 keeps every question on the same block; the long text on it must be
+    // decoded once, not once per question. As much as the reader lets such a test hold.
+    void blockReadByEveryQuestionWithinASecond_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QByteArrayList lines = blockReadByEveryQuestion(80 * 1024);
         QTest::newRow("plain") << QByteArray(lines.join("\r\n") + "\r\n");
         scrambleLines(lines);
         QTest::newRow("scrambled") << QByteArray(lines.join("\r\n") + "\r\n");

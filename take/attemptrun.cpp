@@ -60,6 +60,13 @@ std::optional<qint64> AttemptRun::msLeft() const
                             qint64(question().Time) * 1000 - (m_clock.elapsedMs() - m_shownAtMs));
 }
 
+std::optional<qint32> AttemptRun::questionNumberAfter() const
+{
+    if (m_next + 1 >= m_order.size())
+        return std::nullopt;
+    return m_order[m_next + 1];
+}
+
 void AttemptRun::answer(std::vector<qint32> chosen)
 {
     std::sort(chosen.begin(), chosen.end());

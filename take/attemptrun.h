@@ -45,6 +45,8 @@ public:
     qint32 questionNumber() const { return m_order.at(m_next); }
     const TQuestion &question() const;
     const std::vector<qint32> &answerOrder() const { return m_answerOrder; }
+    // The number in the file of the question asked after the one on screen; nothing at the last.
+    std::optional<qint32> questionNumberAfter() const;
     // Milliseconds left for the question on screen; nothing when it has no limit.
     std::optional<qint64> msLeft() const;
 

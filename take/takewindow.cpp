@@ -3,7 +3,6 @@
 #include "attempt/attemptfile.h"
 #include "model/apperror.h"
 #include "model/fullstop.h"
-#include "picture/questionpicture.h"
 #include "take/endpage.h"
 #include "take/questionpage.h"
 #include "take/startpage.h"
@@ -16,7 +15,7 @@
 TakeWindow::TakeWindow(TakenTest taken, TakeOptions options, TakeClock &clock,
                        QRandomGenerator &random, TakePrompts &prompts, QWidget *parent)
     : QWidget(parent, Qt::Window), m_taken(std::move(taken)), m_options(std::move(options)),
-      m_clock(clock), m_random(random), m_prompts(prompts)
+      m_clock(clock), m_random(random), m_prompts(prompts), m_pictures(m_taken.test)
 {
     setObjectName(QStringLiteral("frmTake"));
     setWindowTitle(m_options.preview
@@ -105,20 +104,13 @@ void TakeWindow::clockTicked()
 
 void TakeWindow::showQuestion()
 {
-    std::optional<QImage> picture;
-    bool pictureFailed = false;
-    if (m_run->question().HasImage) {
-        try {
-            picture = loadQuestionPicture(m_taken.test.TestPath, m_run->questionNumber());
-            pictureFailed = !picture;
-        } catch (const AppError &) {
-            pictureFailed = true;
-        }
-    }
-    m_question->showQuestion(*m_run, picture, pictureFailed);
+    const ShownPicture picture = m_pictures.take(m_run->questionNumber());
+    m_question->showQuestion(*m_run, picture.image, picture.failed);
     m_question->showTimeLeft(m_run->msLeft(), m_run->question().Time);
     m_pages->setCurrentWidget(m_question);
     m_question->setFocus();
+    if (const std::optional<qint32> after = m_run->questionNumberAfter())
+        m_pictures.prepare(*after);
 }
 
 void TakeWindow::showEnd()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "take/attemptrun.h"
+#include "take/pictureahead.h"
 #include "take/takeclock.h"
 #include "take/takeprompts.h"
 
@@ -56,6 +57,7 @@ private:
     QRandomGenerator &m_random;
     TakePrompts &m_prompts;
     std::unique_ptr<AttemptRun> m_run;
+    PictureAhead m_pictures; // after m_taken, whose test it reads
     QStackedLayout *m_pages;
     StartPage *m_start;
     QuestionPage *m_question;

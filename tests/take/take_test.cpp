@@ -5,6 +5,7 @@
 #include "model/grading.h"
 #include "picture/questionpicture.h"
 #include "take/attemptorder.h"
+#include "take/pictureahead.h"
 #include "take/questionpage.h"
 #include "take/takesetup.h"
 #include "take/takewindow.h"
@@ -176,6 +177,7 @@ private slots:
     void previewAsksNoPasswordAndWritesOnlyWhenKept();
     void badInputStopsBeforeAnything();
     void testChangedOnDiskLeavesTheAttemptAlone();
+    void pictureReadAheadGivesTheQuestionAsked();
 };
 
 void TakeTest::wholeAttemptByKeys()
@@ -476,6 +478,53 @@ void TakeTest::testChangedOnDiskLeavesTheAttemptAlone()
     QVERIFY(scene.written().questions[1].right);
     QCOMPARE(scene.written().test.sha256, sha);
     QVERIFY(sha != testFileSha256(readBytes(scene.testPath)));
+}
+
+void TakeTest::pictureReadAheadGivesTheQuestionAsked()
+{
+    // Question n's picture is n × 10 pixels wide; 4 has none, 5 has a file that is no picture,
+    // 6 has no file although its "image_" is set.
+    QTemporaryDir dir;
+    TTest test = freshTest(6, dir.filePath(QStringLiteral("Картинки.tsf")));
+    for (qint32 n = 1; n <= 6; ++n)
+        test.question(n).HasImage = n != 4;
+    for (qint32 n = 1; n <= 3; ++n) {
+        QImage picture(n * 10, 8, QImage::Format_RGB32);
+        picture.fill(Qt::darkCyan);
+        storeQuestionPicture(test.TestPath, n, picture);
+    }
+    QVERIFY(writeBytes(PicturePath(test.TestPath, 5), "BM no picture"));
+
+    const struct
+    {
+        qint32 prepared; // 0: nothing prepared
+        qint32 asked;
+        int width; // 0: no picture shown
+        bool failed;
+    } cases[] = {
+        {1, 1, 10, false}, {2, 3, 30, false}, {0, 2, 20, false}, {4, 4, 0, false},
+        {1, 4, 0, false},  {5, 5, 0, true},   {2, 6, 0, true},   {6, 1, 10, false},
+    };
+    for (const auto &c : cases) {
+        PictureAhead pictures(test);
+        if (c.prepared)
+            pictures.prepare(c.prepared);
+        const ShownPicture shown = pictures.take(c.asked);
+        const QByteArray what =
+            QByteArray::number(c.prepared) + " -> " + QByteArray::number(c.asked);
+        QVERIFY2(shown.image.has_value() == (c.width > 0), what);
+        QVERIFY2(!shown.image || shown.image->width() == c.width, what);
+        QVERIFY2(shown.failed == c.failed, what);
+    }
+
+    // Each prepared picture is given once: asking again reads the file as it is now.
+    PictureAhead pictures(test);
+    pictures.prepare(1);
+    QCOMPARE(pictures.take(1).image->width(), 10);
+    QImage wider(70, 8, QImage::Format_RGB32);
+    wider.fill(Qt::darkCyan);
+    storeQuestionPicture(test.TestPath, 1, wider);
+    QCOMPARE(pictures.take(1).image->width(), 70);
 }
 
 } // namespace

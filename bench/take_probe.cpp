@@ -3,9 +3,14 @@
 //   take_probe write FOLDER   the largest test and 200 pictures of 1024 × 768 in FOLDER
 //   take_probe next FOLDER    gives the whole test, timing each "Далее" until the next question
 //                             is painted (the attempt file is written on the way), and prints
-//                             the median and the slowest
+//                             the median, the 95th percentile and the slowest
 //   take_probe start FOLDER   the time from main to the start screen shown, Russian texts and
 //                             look included; compare with "memory_probe start"
+//   take_probe compare FOLDER [RUNS]
+//                             starts "take_probe start" and "memory_probe start" (the
+//                             authoring program's window) by turns, RUNS times each (9 unless
+//                             given), and prints the median time from starting the process to
+//                             its window shown, loading of libraries included, and the ratio
 #include "picture/questionpicture.h"
 #include "take/takesetup.h"
 #include "take/takewindow.h"
@@ -19,10 +24,12 @@
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPainter>
+#include <QProcess>
 #include <QPushButton>
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <vector>
 
 namespace {
@@ -100,10 +107,51 @@ int next(const QString &folder)
         ms.push_back(timer.nsecsElapsed() / 1000);
     }
     std::sort(ms.begin(), ms.end());
-    std::printf("\"Далее\" to the next question painted, %zu steps: median %.1f ms, slowest %.1f "
-                "ms\n",
-                ms.size(), double(ms[ms.size() / 2]) / 1000, double(ms.back()) / 1000);
+    std::printf("\"Далее\" to the next question painted, %zu steps: median %.1f ms, 95th "
+                "percentile %.1f ms, slowest %.1f ms\n",
+                ms.size(), double(ms[ms.size() / 2]) / 1000,
+                double(ms[ms.size() * 95 / 100]) / 1000, double(ms.back()) / 1000);
     return 0;
+}
+
+// Milliseconds from starting program until it has printed that its window is shown.
+double startUpMs(const QString &program, const QStringList &arguments)
+{
+    QProcess process;
+    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    QElapsedTimer timer;
+    timer.start();
+    process.start(program, arguments);
+    while (!process.canReadLine() && process.waitForReadyRead(30000)) {
+    }
+    const double ms = double(timer.nsecsElapsed()) / 1e6;
+    process.waitForFinished(30000);
+    return process.exitCode() == 0 ? ms : -1;
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+int compare(const QString &folder, int runs)
+{
+    const QString here = QCoreApplication::applicationDirPath();
+    std::vector<double> take, authoring;
+    for (int i = 0; i < runs; ++i) {
+        take.push_back(startUpMs(here + QStringLiteral("/take_probe"), {"start", folder}));
+        authoring.push_back(startUpMs(here + QStringLiteral("/memory_probe"), {"start"}));
+        if (take.back() < 0 || authoring.back() < 0) {
+            std::fprintf(stderr, "a probe failed\n");
+            return 1;
+        }
+    }
+    const double ratio = median(take) / median(authoring);
+    std::printf("start-up, median of %d: quorvex-take %.0f ms, authoring program %.0f ms, ratio "
+                "%.2f (%s 1.2)\n",
+                runs, median(take), median(authoring), ratio, ratio <= 1.2 ? "within" : "above");
+    return ratio <= 1.2 ? 0 : 1;
 }
 
 } // namespace
@@ -114,9 +162,15 @@ int main(int argc, char *argv[])
     sinceStart.start();
     const QByteArray mode = argc > 1 ? argv[1] : "";
     const QString folder = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
-    if (folder.isEmpty() || (mode != "write" && mode != "next" && mode != "start")) {
-        std::fprintf(stderr, "usage: take_probe write FOLDER | next FOLDER | start FOLDER\n");
+    if (folder.isEmpty() ||
+        (mode != "write" && mode != "next" && mode != "start" && mode != "compare")) {
+        std::fprintf(stderr, "usage: take_probe write FOLDER | next FOLDER | start FOLDER | "
+                             "compare FOLDER [RUNS]\n");
         return 2;
+    }
+    if (mode == "compare") {
+        QCoreApplication app(argc, argv);
+        return compare(folder, argc > 3 ? std::max(1, std::atoi(argv[3])) : 9);
     }
     QApplication app(argc, argv);
     if (mode == "write") {

@@ -11,6 +11,7 @@
 #include "ui/TrialRun/trialruncommand.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QLabel>
 #include <QMenu>
@@ -154,6 +155,8 @@ private slots:
         QVERIFY(window);
         QCOMPARE(window->windowTitle(), QStringLiteral("Пробный запуск — Как на экране"));
         QVERIFY(window->isWindow());
+        // The author's edits wait until the trial is over.
+        QCOMPARE(QApplication::activeModalWidget(), window);
         // No password was asked: the first question is already on screen.
         QCOMPARE(control<QLabel>(*window, "lblNumber")->text(), QStringLiteral("Вопрос 1 из 3"));
         QCOMPARE(control<QLabel>(*window, "lblQText")->text(), QStringLiteral("Вопрос из файла 1"));

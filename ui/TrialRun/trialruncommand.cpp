@@ -58,6 +58,8 @@ void TrialRunCommand::run()
     if (!m_clock)
         clock->setParent(window);
     window->setAttribute(Qt::WA_DeleteOnClose);
+    // It plays the test as it was when started, so the author's edits wait until it is over.
+    window->setWindowModality(Qt::WindowModal);
     window->showAsAsked();
 }
 

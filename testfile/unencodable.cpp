@@ -7,11 +7,11 @@
 
 bool fitsTestFile(const QString &text)
 {
-    // Latin and basic Cyrillic letters always fit; most texts are only these, and a long one is
+    // Latin and Russian letters always fit; most texts are only these, and a long one is
     // then checked without encoding it.
     const auto common = [](QChar c) {
         const char16_t u = c.unicode();
-        return u < 0x80 || (u >= 0x410 && u <= 0x44F);
+        return u < 0x80 || (u >= 0x410 && u <= 0x44F) || u == 0x401 || u == 0x451;
     };
     if (std::all_of(text.cbegin(), text.cend(), common))
         return true;

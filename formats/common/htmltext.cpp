@@ -1,9 +1,9 @@
 #include "formats/common/htmltext.h"
 
 #include <QHash>
-#include <QSet>
 
 #include <algorithm>
+#include <array>
 
 namespace {
 
@@ -32,15 +32,23 @@ const QHash<QStringView, char32_t> &namedEntities()
 // Elements a browser starts on a new line; <br> is handled apart, as it breaks even an empty line.
 bool isBlock(QStringView name)
 {
-    static const QSet<QStringView> blocks{u"p",     u"div", u"li",  u"ul",        u"ol", u"tr",
-                                          u"table", u"h1",  u"h2",  u"h3",        u"h4", u"h5",
-                                          u"h6",    u"hr",  u"pre", u"blockquote"};
-    return blocks.contains(name);
+    static constexpr std::array<QStringView, 16> blocks{
+        u"p",  u"div", u"li", u"ul", u"ol", u"tr", u"table", u"h1",
+        u"h2", u"h3",  u"h4", u"h5", u"h6", u"hr", u"pre",   u"blockquote"};
+    return std::any_of(blocks.begin(), blocks.end(), [name](QStringView block) {
+        return name.compare(block, Qt::CaseInsensitive) == 0;
+    });
 }
 
 bool isHtmlSpace(QChar c)
 {
     return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r' || c == u'\f';
+}
+
+// A character a browser shows as it stands, neither markup, an entity nor white space.
+bool isPlainText(QChar c)
+{
+    return c != u'<' && c != u'&' && !isHtmlSpace(c);
 }
 
 // The character an entity at the start of text stands for, and how long the entity is.
@@ -186,17 +194,21 @@ qsizetype takeMarkup(QStringView html, TextBuilder &out)
     qsizetype nameEnd = closing ? 2 : 1;
     while (nameEnd < tag.size() && tag[nameEnd].isLetterOrNumber())
         ++nameEnd;
-    const QString name =
-        tag.sliced(closing ? 2 : 1, nameEnd - (closing ? 2 : 1)).toString().toLower();
+    // Tags are read without a copy: there is one at every line break of a Moodle text.
+    const QStringView name = tag.sliced(closing ? 2 : 1, nameEnd - (closing ? 2 : 1));
+    const auto is = [name](QStringView known) {
+        return name.compare(known, Qt::CaseInsensitive) == 0;
+    };
 
-    if (name == u"br") {
+    if (is(u"br")) {
         out.breakLine();
     } else if (isBlock(name)) {
         out.endBlock();
-    } else if (name == u"img" && !closing) {
+    } else if (is(u"img") && !closing) {
         out.addImage(attributeValue(tag, u"src"));
-    } else if ((name == u"script" || name == u"style") && !closing) {
-        const qsizetype close = html.indexOf(QStringLiteral("</") + name, end, Qt::CaseInsensitive);
+    } else if ((is(u"script") || is(u"style")) && !closing) {
+        const qsizetype close =
+            html.indexOf(QStringLiteral("</") + name.toString(), end, Qt::CaseInsensitive);
         return close < 0 ? html.size() : close + tagEnd(html.sliced(close));
     }
     return end;
@@ -254,10 +266,16 @@ HtmlText htmlToText(QStringView html)
             out.addSpace();
             ++i;
         } else {
+            // A lone space between words stays in the run: it is shown as it stands.
             qsizetype end = i + 1;
-            while (end < html.size() && html[end] != u'<' && html[end] != u'&' &&
-                   !isHtmlSpace(html[end]))
-                ++end;
+            while (end < html.size()) {
+                if (html[end] == u' ' && end + 1 < html.size() && isPlainText(html[end + 1]))
+                    end += 2;
+                else if (isPlainText(html[end]))
+                    ++end;
+                else
+                    break;
+            }
             out.addRun(html.sliced(i, end - i));
             i = end;
         }

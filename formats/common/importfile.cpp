@@ -12,6 +12,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <optional>
+
 namespace {
 
 ImportResult readText(QuestionFormat format, const QString &text)
@@ -33,16 +35,21 @@ ImportResult readText(QuestionFormat format, const QString &text)
 ImportResult importQuestionBytes(QByteArrayView bytes, const QString &fileName,
                                  const QString &encoding)
 {
-    const ForeignText decoded =
-        encoding.isEmpty() ? decodeForeignText(bytes) : decodeForeignText(bytes, encoding);
-    const QuestionFormat format = detectQuestionFormat(fileName, decoded.text);
-    ImportResult result = format == QuestionFormat::MoodleXml ? readMoodleXml(bytes, fileName)
-                                                              : readText(format, decoded.text);
-    if (result.encoding.isEmpty()) {
-        result.encoding = decoded.encoding;
-        result.encodingConfident = decoded.confident;
+    // Moodle XML declares its own encoding, and its reader decodes the bytes by that.
+    std::optional<QuestionFormat> format = formatOfFileName(fileName);
+    std::optional<ForeignText> decoded;
+    if (format != QuestionFormat::MoodleXml) {
+        decoded =
+            encoding.isEmpty() ? decodeForeignText(bytes) : decodeForeignText(bytes, encoding);
+        format = detectQuestionFormat(fileName, decoded->text);
     }
-    result.format = formatName(format);
+    ImportResult result = *format == QuestionFormat::MoodleXml ? readMoodleXml(bytes, fileName)
+                                                               : readText(*format, decoded->text);
+    if (result.encoding.isEmpty()) {
+        result.encoding = decoded->encoding;
+        result.encodingConfident = decoded->confident;
+    }
+    result.format = formatName(*format);
     fitToTestFile(result);
     return result;
 }

@@ -127,12 +127,19 @@ QuestionFormat formatOfText(QStringView text)
 
 QuestionFormat detectQuestionFormat(const QString &fileName, QStringView text)
 {
+    if (const std::optional<QuestionFormat> named = formatOfFileName(fileName))
+        return *named;
+    return formatOfText(text);
+}
+
+std::optional<QuestionFormat> formatOfFileName(const QString &fileName)
+{
     const QString suffix = QFileInfo(fileName).suffix().toLower();
     if (suffix == QLatin1String("xml"))
         return QuestionFormat::MoodleXml;
     if (suffix == QLatin1String("gift"))
         return QuestionFormat::Gift;
-    return formatOfText(text);
+    return std::nullopt;
 }
 
 QString formatName(QuestionFormat format)

@@ -3,12 +3,17 @@
 #include <QString>
 #include <QStringView>
 
+#include <optional>
+
 enum class QuestionFormat { Gift, Aiken, MoodleXml, Numbered };
 
 // The format of a file, from its extension and, for ".txt" and names that say nothing, from the
 // structure of its whole text: Moodle saves GIFT as ".txt" too, and Aiken and numbered text share
 // that extension. The format that would find the most questions wins.
 QuestionFormat detectQuestionFormat(const QString &fileName, QStringView text);
+
+// The format the file's extension alone tells (".gift", ".xml"), if it does.
+std::optional<QuestionFormat> formatOfFileName(const QString &fileName);
 
 // "GIFT", "Aiken", "Moodle XML", "нумерованный текст": how the report names the format.
 QString formatName(QuestionFormat format);

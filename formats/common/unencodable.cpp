@@ -31,10 +31,11 @@ QString codePoint(uint code)
 class LookalikeMap
 {
 public:
-    void apply(QString &text)
+    // Whether the text fits the test file once its lookalikes are replaced.
+    bool apply(QString &text)
     {
         if (fitsTestFile(text))
-            return;
+            return true;
         for (std::size_t i = 0; i < Lookalikes.size(); ++i) {
             const qsizetype found = text.count(QChar(Lookalikes[i].character));
             if (found == 0)
@@ -42,6 +43,7 @@ public:
             m_counts[i] += found;
             text.replace(QChar(Lookalikes[i].character), Lookalikes[i].replacement);
         }
+        return fitsTestFile(text);
     }
 
     void addNotes(QStringList &notes) const
@@ -110,12 +112,11 @@ void fitToTestFile(ImportResult &result)
     kept.reserve(result.questions.size());
     for (ImportedQuestion &imported : result.questions) {
         TQuestion &q = imported.question;
-        lookalikes.apply(q.QText);
+        bool fits = lookalikes.apply(q.QText);
         for (QString &answer : q.Answers)
-            lookalikes.apply(answer);
-        const QString reason = unencodableReason(q);
-        if (!reason.isEmpty()) {
-            result.problems.push_back({imported.line, reason});
+            fits = lookalikes.apply(answer) && fits;
+        if (!fits) {
+            result.problems.push_back({imported.line, unencodableReason(q)});
             continue;
         }
         q.Index = qint32(kept.size()) + 1;

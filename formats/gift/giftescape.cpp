@@ -8,13 +8,13 @@ constexpr QStringView Special = u"\\~=#{}:";
 
 qsizetype findUnescaped(QStringView text, QStringView c, qsizetype from)
 {
-    for (qsizetype i = from; i < text.size(); ++i) {
-        if (text[i] == u'\\') {
-            ++i;
-            continue;
-        }
-        if (text[i] == c.front() && text.sliced(i).startsWith(c))
-            return i;
+    for (qsizetype at = text.indexOf(c, from); at >= 0; at = text.indexOf(c, at + 1)) {
+        // A backslash escapes what follows it unless it is itself escaped: an even run is text.
+        qsizetype backslashes = 0;
+        while (at - backslashes > from && text[at - backslashes - 1] == u'\\')
+            ++backslashes;
+        if (backslashes % 2 == 0)
+            return at;
     }
     return -1;
 }

@@ -22,11 +22,24 @@ class QuizReader
 {
 public:
     QuizReader(QByteArrayView bytes, const QString &fileName)
-        : m_xml(QByteArray(bytes.data(), bytes.size())), m_fileName(fileName)
+        : m_xml(QByteArray(bytes.data(), bytes.size())), m_fileName(fileName),
+          m_utf16(bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF"))
     {
     }
 
     ImportResult read()
+    {
+        ImportResult result = readQuiz();
+        // XML that declares no encoding is UTF-8, or UTF-16 when it starts with that BOM.
+        if (!m_declaredEncoding.isEmpty())
+            result.encoding = m_declaredEncoding;
+        else
+            result.encoding = m_utf16 ? QStringLiteral("UTF-16") : QStringLiteral("UTF-8");
+        return result;
+    }
+
+private:
+    ImportResult readQuiz()
     {
         findQuiz();
         while (m_xml.readNextStartElement()) {
@@ -50,12 +63,13 @@ public:
         return m_collector.finish();
     }
 
-private:
     // Everything before <quiz> decides whether this is a Moodle file at all.
     void findQuiz()
     {
         while (!m_xml.atEnd()) {
             const QXmlStreamReader::TokenType token = m_xml.readNext();
+            if (token == QXmlStreamReader::StartDocument)
+                m_declaredEncoding = m_xml.documentEncoding().toString().toUpper();
             if (token == QXmlStreamReader::DTD && !m_xml.entityDeclarations().isEmpty())
                 throw AppError(AppError::Kind::BadFormat,
                                QStringLiteral("Файл «%1» объявляет свои сущности XML (строка %2). "
@@ -218,6 +232,8 @@ private:
 
     QXmlStreamReader m_xml;
     QString m_fileName;
+    bool m_utf16;
+    QString m_declaredEncoding; // as the XML declaration names it, in capitals
     QuestionCollector m_collector;
     bool m_textTooDeep = false; // in the question being read
 };

@@ -89,6 +89,35 @@ TEST_F(ImportFileTest, utf16GiftFileIsRead)
     EXPECT_EQ(questionSummaries(result), QStringList({"Вопрос | +да | -нет"}));
 }
 
+// Moodle XML is read in the encoding it declares, and the report names that one.
+TEST(MoodleXmlEncodingTest, isTheOneTheFileDeclares)
+{
+    const QString quiz = QStringLiteral("<quiz><question type=\"truefalse\"><questiontext><text>"
+                                        "Верно?</text></questiontext><answer fraction=\"100\">"
+                                        "<text>true</text></answer><answer fraction=\"0\"><text>"
+                                        "false</text></answer></question></quiz>");
+    const auto declared = [&](const char *encoding) {
+        return QStringLiteral("<?xml version=\"1.0\" encoding=\"%1\"?>").arg(encoding) + quiz;
+    };
+    const struct
+    {
+        QByteArray bytes;
+        const char *encoding;
+    } cases[] = {
+        {QStringEncoder("windows-1251").encode(declared("windows-1251")), "WINDOWS-1251"},
+        {declared("UTF-8").toUtf8(), "UTF-8"},
+        {quiz.toUtf8(), "UTF-8"},
+        {QStringEncoder(QStringConverter::Utf16LE, QStringConverter::Flag::WriteBom).encode(quiz),
+         "UTF-16"},
+    };
+    for (const auto &c : cases) {
+        const ImportResult result = importQuestionBytes(c.bytes, QStringLiteral("q.xml"));
+        EXPECT_EQ(result.encoding, QLatin1String(c.encoding));
+        EXPECT_EQ(questionSummaries(result), QStringList({"Верно? | +Верно | -Неверно"}))
+            << c.encoding;
+    }
+}
+
 TEST_F(ImportFileTest, hugeFileIsRefusedQuicklyWithoutReadingIt)
 {
     const QString path = write(QStringLiteral("big.gift"), QByteArray());

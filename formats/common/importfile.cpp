@@ -3,7 +3,6 @@
 #include "formats/aiken/aikenreader.h"
 #include "formats/common/foreigntext.h"
 #include "formats/common/questionformat.h"
-#include "formats/common/unencodable.h"
 #include "formats/gift/giftreader.h"
 #include "formats/moodlexml/moodlexmlreader.h"
 #include "formats/numbered/numberedreader.h"
@@ -50,7 +49,6 @@ ImportResult importQuestionBytes(QByteArrayView bytes, const QString &fileName,
         result.encodingConfident = decoded->confident;
     }
     result.format = formatName(*format);
-    fitToTestFile(result);
     return result;
 }
 

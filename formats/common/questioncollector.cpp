@@ -55,19 +55,25 @@ bool QuestionCollector::take(const DraftQuestion &draft)
         reject(draft.line, QStringLiteral("ни один ответ не отмечен верным"));
         return false;
     }
-    if (m_result.questions.size() >= std::size_t(MaxQuestionCount)) {
-        ++m_result.questionsLeftOver;
-        return false;
-    }
 
     ImportedQuestion imported;
     TQuestion &q = imported.question;
-    q.Index = qint32(m_result.questions.size()) + 1;
     q.ACount = qint32(count);
     q.ARight = buildAnswerKey(marks, q.ACount);
     q.QText = questionText(draft.text, draft.keepOuterSpaces);
     for (qsizetype k = 0; k < count; ++k)
         q.Answers[k] = answerText(draft.answers[k], draft.keepOuterSpaces);
+    // Checked before the 200 are counted, so that those past them could all have been taken.
+    if (const QString unencodable = m_fit.fit(q); !unencodable.isEmpty()) {
+        reject(draft.line, unencodable);
+        return false;
+    }
+    if (m_result.questions.size() >= std::size_t(MaxQuestionCount)) {
+        ++m_result.questionsLeftOver;
+        return false;
+    }
+    m_fit.keep();
+    q.Index = qint32(m_result.questions.size()) + 1;
     q.HasImage = !draft.picture.isNull();
     q.Time = draft.seconds.value_or(0);
     imported.seconds = draft.seconds;
@@ -75,6 +81,13 @@ bool QuestionCollector::take(const DraftQuestion &draft)
     imported.line = draft.line;
     m_result.questions.push_back(std::move(imported));
     return true;
+}
+
+ImportResult QuestionCollector::finish()
+{
+    for (const QString &replaced : m_fit.notes())
+        note(replaced);
+    return std::move(m_result);
 }
 
 void QuestionCollector::reject(qint64 line, const QString &reason)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "formats/common/importresult.h"
+#include "formats/common/unencodable.h"
 
 #include <QImage>
 #include <QList>
@@ -27,8 +28,9 @@ struct DraftQuestion
 // correct: the part credits of the others have no place in a test.
 QString partialCreditNote(qint64 line);
 
-// Gathers what a reader finds into an ImportResult: a question with 2 to 6 answers and at least
-// one correct one is taken, up to the 200 a test can hold; anything else is listed with its line.
+// Gathers what a reader finds into an ImportResult: a question with 2 to 6 answers, at least one
+// correct one and texts the test file can hold is taken, up to the 200 a test can hold; anything
+// else is listed with its line.
 // Every format's reader goes through it, so each keeps the same limits and the same words.
 class QuestionCollector
 {
@@ -42,10 +44,11 @@ public:
     void noteFeedbackDropped();
     void notePartialCreditDropped(qint64 line);
 
-    ImportResult finish() { return std::move(m_result); }
+    ImportResult finish();
 
 private:
     ImportResult m_result;
+    TestFileFit m_fit;
     bool m_categorySet = false;
     bool m_feedbackNoted = false;
 };

@@ -2,9 +2,6 @@
 
 #include "testfile/unencodable.h"
 
-#include <algorithm>
-#include <array>
-
 namespace {
 
 struct Lookalike
@@ -15,7 +12,7 @@ struct Lookalike
 };
 
 // A no-break space (U+00A0) needs no entry: Windows-1251 holds it.
-constexpr std::array<Lookalike, 5> Lookalikes{{
+constexpr std::array<Lookalike, TestFileFit::LookalikeKinds> Lookalikes{{
     {u'\u2010', u'-', u"дефис"},
     {u'\u2011', u'-', u"неразрывный дефис"},
     {u'\u2212', u'-', u"знак минуса"},
@@ -27,43 +24,6 @@ QString codePoint(uint code)
 {
     return QStringLiteral("U+") + QString::number(code, 16).toUpper().rightJustified(4, u'0');
 }
-
-class LookalikeMap
-{
-public:
-    // Whether the text fits the test file once its lookalikes are replaced.
-    bool apply(QString &text)
-    {
-        if (fitsTestFile(text))
-            return true;
-        for (std::size_t i = 0; i < Lookalikes.size(); ++i) {
-            const qsizetype found = text.count(QChar(Lookalikes[i].character));
-            if (found == 0)
-                continue;
-            m_counts[i] += found;
-            text.replace(QChar(Lookalikes[i].character), Lookalikes[i].replacement);
-        }
-        return fitsTestFile(text);
-    }
-
-    void addNotes(QStringList &notes) const
-    {
-        for (std::size_t i = 0; i < Lookalikes.size(); ++i) {
-            if (m_counts[i] == 0)
-                continue;
-            notes.append(QStringLiteral("%1 (%2) заменён на «%3», его нет в кодировке файла "
-                                        "теста (мест: %4)")
-                             .arg(QString::fromUtf16(Lookalikes[i].name))
-                             .arg(codePoint(Lookalikes[i].character))
-                             .arg(Lookalikes[i].replacement)
-                             .arg(m_counts[i]));
-            notes.last().replace(0, 1, notes.last().front().toUpper());
-        }
-    }
-
-private:
-    std::array<qsizetype, Lookalikes.size()> m_counts{};
-};
 
 // The first character of text that Windows-1251 cannot hold, a surrogate pair kept whole.
 QString firstUnencodable(const QString &text)
@@ -105,26 +65,49 @@ QString unencodableReason(const TQuestion &q)
 
 } // namespace
 
-void fitToTestFile(ImportResult &result)
+QString TestFileFit::fit(TQuestion &q)
 {
-    LookalikeMap lookalikes;
-    std::vector<ImportedQuestion> kept;
-    kept.reserve(result.questions.size());
-    for (ImportedQuestion &imported : result.questions) {
-        TQuestion &q = imported.question;
-        bool fits = lookalikes.apply(q.QText);
-        for (QString &answer : q.Answers)
-            fits = lookalikes.apply(answer) && fits;
-        if (!fits) {
-            result.problems.push_back({imported.line, unencodableReason(q)});
+    m_pending = {};
+    bool fits = replaceLookalikes(q.QText);
+    for (QString &answer : q.Answers)
+        fits = replaceLookalikes(answer) && fits;
+    return fits ? QString() : unencodableReason(q);
+}
+
+void TestFileFit::keep()
+{
+    for (std::size_t i = 0; i < LookalikeKinds; ++i)
+        m_replaced[i] += m_pending[i];
+    m_pending = {};
+}
+
+QStringList TestFileFit::notes() const
+{
+    QStringList notes;
+    for (std::size_t i = 0; i < LookalikeKinds; ++i) {
+        if (m_replaced[i] == 0)
             continue;
-        }
-        q.Index = qint32(kept.size()) + 1;
-        kept.push_back(std::move(imported));
+        notes.append(QStringLiteral("%1 (%2) заменён на «%3», его нет в кодировке файла "
+                                    "теста (мест: %4)")
+                         .arg(QString::fromUtf16(Lookalikes[i].name))
+                         .arg(codePoint(Lookalikes[i].character))
+                         .arg(Lookalikes[i].replacement)
+                         .arg(m_replaced[i]));
+        notes.last().replace(0, 1, notes.last().front().toUpper());
     }
-    result.questions = std::move(kept);
-    std::stable_sort(
-        result.problems.begin(), result.problems.end(),
-        [](const ImportProblem &a, const ImportProblem &b) { return a.line < b.line; });
-    lookalikes.addNotes(result.notes);
+    return notes;
+}
+
+bool TestFileFit::replaceLookalikes(QString &text)
+{
+    if (fitsTestFile(text))
+        return true;
+    for (std::size_t i = 0; i < LookalikeKinds; ++i) {
+        const qsizetype found = text.count(QChar(Lookalikes[i].character));
+        if (found == 0)
+            continue;
+        m_pending[i] += found;
+        text.replace(QChar(Lookalikes[i].character), Lookalikes[i].replacement);
+    }
+    return fitsTestFile(text);
 }

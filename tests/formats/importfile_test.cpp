@@ -177,6 +177,22 @@ TEST(ImportBytes, lookalikesAreReplacedAndOnlyQuestionsStillUnencodableAreRefuse
                            "файла теста (мест: 1)"}));
 }
 
+// A question the test file cannot hold is refused before the 200 are counted: the first 200
+// that can be held are taken, and none past them is counted that could not have been.
+TEST(ImportBytes, unencodableQuestionsDoNotCountTowardsThe200)
+{
+    QString text = QStringLiteral("Да ✓ {=а ~б}\n\n");
+    for (int n = 1; n <= 200; ++n)
+        text += QStringLiteral("Q%1 {=а ~б}\n\n").arg(n);
+    text += QStringLiteral("Нет {=а ~б ✗}\n\nВ\u2212 {=а ~б}\n");
+    const ImportResult result = importQuestionBytes(text.toUtf8(), QStringLiteral("q.gift"));
+    ASSERT_EQ(result.questions.size(), 200u);
+    EXPECT_EQ(result.questions.back().question.QText, QStringLiteral("Q200"));
+    EXPECT_EQ(result.questionsLeftOver, 1);
+    EXPECT_EQ(result.problems.size(), 2u);
+    EXPECT_TRUE(result.notes.isEmpty()) << result.notes.join(u'\n').toStdString();
+}
+
 struct OverflowCase
 {
     const char *fileName;

@@ -1,6 +1,9 @@
 #include "app/commandline.h"
 
 #include "app/programoptions.h"
+#include "model/test.h"
+
+#include <optional>
 
 namespace {
 
@@ -20,10 +23,11 @@ CommandLine wrong(const QString &fault)
 QString usage()
 {
     return QStringLiteral(
-               "Использование: %1 [ФАЙЛ.tsf]\n"
+               "Использование: %1 [--question N] [ФАЙЛ.tsf]\n"
                "Составление тестов с выбором ответа. ФАЙЛ открывается сразу, как\n"
                "файл, выбранный кнопкой «…» поля «Сохранять в».\n"
                "\n"
+               "  --question N   открыть редактор вопросов на вопросе N теста ФАЙЛ\n"
                "  -h, --help     показать эту справку и выйти\n"
                "  -v, --version  показать версию и выйти\n"
                "  --             дальше только имя файла, даже если оно начинается с «-»\n"
@@ -32,13 +36,25 @@ QString usage()
         .arg(Program);
 }
 
+// The number after --question: a question a test can have, or nothing.
+std::optional<qint32> questionNumber(const QString &text)
+{
+    bool ok = false;
+    const int n = text.toInt(&ok);
+    if (!ok || n < 1 || n > MaxQuestionCount)
+        return std::nullopt;
+    return n;
+}
+
 } // namespace
 
 CommandLine readCommandLine(const QStringList &arguments)
 {
     QStringList files;
+    qint32 question = 0;
     bool optionsEnded = false;
-    for (const QString &argument : arguments) {
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString &argument = arguments[i];
         switch (argumentKind(argument, optionsEnded)) {
         case ArgumentKind::File:
             files.append(argument);
@@ -50,12 +66,22 @@ CommandLine readCommandLine(const QStringList &arguments)
             return printed(usage(), 0);
         case ArgumentKind::Version:
             return printed(versionText(Program), 0);
-        case ArgumentKind::Option:
-            return wrong(unknownOption(argument));
+        case ArgumentKind::Option: {
+            if (argument != u"--question")
+                return wrong(unknownOption(argument));
+            const std::optional<qint32> n = questionNumber(arguments.value(++i));
+            if (!n)
+                return wrong(QStringLiteral("после --question нужен номер вопроса от 1 до %1")
+                                 .arg(MaxQuestionCount));
+            question = *n;
+            break;
+        }
         }
     }
     if (files.size() > 1)
         return wrong(
             QStringLiteral("можно открыть только один файл, а названо %1").arg(files.size()));
-    return {CommandLine::Action::OpenWindows, files.value(0), {}, 0};
+    if (question != 0 && files.isEmpty())
+        return wrong(QStringLiteral("для --question нужен файл теста"));
+    return {CommandLine::Action::OpenWindows, files.value(0), {}, 0, question};
 }

@@ -39,5 +39,8 @@ int main(int argc, char *argv[])
     // as a file chosen in the dialog would.
     if (!commandLine.testFile.isEmpty())
         frmProps.openChosenFile(commandLine.testFile);
+    // The results window names a flagged question; the editor is modal and runs its own loop.
+    if (commandLine.question != 0)
+        frmProps.editQuestion(commandLine.question);
     return app.exec();
 }

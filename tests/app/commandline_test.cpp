@@ -1,6 +1,8 @@
 // What the quorvex program answers to its command line, run as a shell would run it, with no
 // display: what needs none must not ask for one.
+#include "app/commandline.h"
 #include "tests/cli/toolrun.h"
+#include "ui/Results/resultswindow.h"
 
 #include <QTemporaryDir>
 
@@ -18,7 +20,9 @@ struct CommandLineCase
 };
 
 const QString more = QStringLiteral("; справка: quorvex --help\n");
-const QString usage = QStringLiteral("Использование: quorvex [ФАЙЛ.tsf]\n");
+const QString usage = QStringLiteral("Использование: quorvex [--question N] [ФАЙЛ.tsf]\n");
+const QString noQuestion =
+    QStringLiteral("quorvex: после --question нужен номер вопроса от 1 до 200") + more;
 
 // Where the program would have to start its windows, "-platform offscreen" gives it a place;
 // it is Qt's own option, which the program must leave to Qt rather than call unknown.
@@ -48,6 +52,19 @@ const CommandLineCase cases[] = {
      2,
      {},
      "quorvex: можно открыть только один файл, а названо 2" + more},
+    {"questionWithoutNumber", {"-platform", "offscreen", "a.tsf", "--question"}, 2, {}, noQuestion},
+    {"questionZero", {"-platform", "offscreen", "--question", "0", "a.tsf"}, 2, {}, noQuestion},
+    {"questionPastTheLargestTest",
+     {"-platform", "offscreen", "--question", "201", "a.tsf"},
+     2,
+     {},
+     noQuestion},
+    {"questionNotANumber", {"-platform", "offscreen", "--question", "a.tsf"}, 2, {}, noQuestion},
+    {"questionWithoutATest",
+     {"-platform", "offscreen", "--question", "3"},
+     2,
+     {},
+     "quorvex: для --question нужен файл теста" + more},
 };
 
 class CommandLineTest : public ::testing::TestWithParam<CommandLineCase>
@@ -75,5 +92,16 @@ std::string caseName(const ::testing::TestParamInfo<CommandLineCase> &param)
 }
 
 INSTANTIATE_TEST_SUITE_P(Quorvex, CommandLineTest, ::testing::ValuesIn(cases), caseName);
+
+// The results window starts the program on a flagged question; both sides must agree.
+TEST(AuthoringCommandLine, resultsWindowsArgumentsOpenTheTestOnTheQuestion)
+{
+    for (const QString &test : {QStringLiteral("Физика.tsf"), QStringLiteral("-десятый.tsf")}) {
+        const CommandLine read = readCommandLine(authoringArguments(test, 7));
+        EXPECT_EQ(read.action, CommandLine::Action::OpenWindows);
+        EXPECT_EQ(read.testFile, test);
+        EXPECT_EQ(read.question, 7);
+    }
+}
 
 } // namespace

@@ -1,5 +1,8 @@
 #include "model/test.h"
+#include "testfile/writer.h"
 #include "tests/support/recordingprompts.h"
+#include "tests/support/testbuilders.h"
+#include "tests/support/testfiles.h"
 #include "tests/support/uifixtures.h"
 #include "ui/Props/tfrmprops.h"
 #include "ui/common/buttonedit.h"
@@ -197,6 +200,37 @@ private slots:
         click("sbNext");
         QCOMPARE(m_editor.entries, QStringList{QStringLiteral("Вопрос 1")});
         QCOMPARE(m_test.question(1), defaultQuestion(1));
+    }
+
+    // As the results window asks for a flagged question through the command line.
+    void editorOpensOnANamedQuestionOfTheOpenedTest_data()
+    {
+        QTest::addColumn<bool>("opened");
+        QTest::addColumn<qint32>("question");
+        QTest::addColumn<qint32>("shownAt");
+        QTest::addColumn<QStringList>("errors");
+        QTest::newRow("middle") << true << 3 << 3 << QStringList{};
+        QTest::newRow("last") << true << 4 << 4 << QStringList{};
+        QTest::newRow("past the test")
+            << true << 5 << 0 << QStringList{QStringLiteral("В тесте нет вопроса 5.")};
+        QTest::newRow("no test opened") << false << 3 << 0 << QStringList{};
+    }
+
+    void editorOpensOnANamedQuestionOfTheOpenedTest()
+    {
+        QFETCH(bool, opened);
+        QFETCH(qint32, question);
+        QFETCH(qint32, shownAt);
+        QFETCH(QStringList, errors);
+        const QString path = pathIn("four.tsf");
+        QVERIFY(writeBytes(path, testFileBytes(largestTest(path, 4))));
+        if (opened)
+            m_window->openChosenFile(path);
+        m_window->editQuestion(question);
+        QCOMPARE(m_prompts.errors, errors);
+        QCOMPARE(m_editor.shownAt, shownAt);
+        QCOMPARE(m_editor.currentQWhenShown, shownAt);
+        QCOMPARE(m_editor.entries.size(), shownAt == 0 ? 0 : 4);
     }
 
     void altDownBrowsesToo()

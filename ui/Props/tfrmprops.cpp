@@ -6,6 +6,7 @@
 #include "formats/common/importedquestions.h"
 #include "formats/common/importfile.h"
 #include "formats/common/importplan.h"
+#include "model/apperror.h"
 #include "model/integertext.h"
 #include "model/linebreaks.h"
 #include "model/test.h"
@@ -257,9 +258,27 @@ void TfrmProps::checkTestClick()
     const std::optional<qint32> chosen = m_showCheckReport(problemsAsEdited(m_test), this);
     if (!chosen)
         return;
+    showEditorAt(*chosen);
+}
+
+void TfrmProps::editQuestion(qint32 n)
+{
+    if (!m_test.TestLoaded)
+        return;
+    guarded([this, n] {
+        GatherProps();
+        if (n < 1 || n > m_test.QCount)
+            throw AppError(AppError::Kind::BadFormat,
+                           QStringLiteral("В тесте нет вопроса %1").arg(n));
+        showEditorAt(n);
+    });
+}
+
+void TfrmProps::showEditorAt(qint32 n)
+{
     buildQuestions();
-    m_test.CurrentQ = *chosen;
-    m_editor.showModalAt(*chosen);
+    m_test.CurrentQ = n;
+    m_editor.showModalAt(n);
 }
 
 void TfrmProps::SaveTest()

@@ -40,6 +40,10 @@ public:
     // Opens the test at path as the browse button's flow opens a chosen name: a name given on the
     // command line or dropped onto the window. Shows its own messages.
     void openChosenFile(const QString &path);
+    // As choosing a problem in the check report: the editor opens on question n of the opened
+    // test, as the results window asks for a flagged question. Without an opened test nothing
+    // happens (opening it said why); a test without question n says so.
+    void editQuestion(qint32 n);
 
     // How "Проверить тест" shows its report; tests answer it in place of the modal window.
     void setCheckReport(ShowCheckReport show) { m_showCheckReport = std::move(show); }
@@ -64,6 +68,7 @@ private:
     void importQuestionsClick();
     void exportQuestionsClick();
     void buildQuestions();
+    void showEditorAt(qint32 n);
     void openFileNamed(const std::optional<QString> &name);
     bool pathMayChange() const;
     void guarded(void (TfrmProps::*action)());

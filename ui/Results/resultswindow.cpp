@@ -22,11 +22,15 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-void startAuthoring(const QString &test, qint32)
+QStringList authoringArguments(const QString &test, qint32 question)
 {
-    // The authoring program opens a test named on its command line; the teacher then picks the
-    // question in the list, as the window's title says which one.
-    QProcess::startDetached(QStringLiteral("quorvex"), {test});
+    // "--" keeps a test whose name starts with "-" a file name.
+    return {QStringLiteral("--question"), QString::number(question), QStringLiteral("--"), test};
+}
+
+void startAuthoring(const QString &test, qint32 question)
+{
+    QProcess::startDetached(QStringLiteral("quorvex"), authoringArguments(test, question));
 }
 
 namespace {

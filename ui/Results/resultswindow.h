@@ -4,6 +4,7 @@
 #include "results/resultsfolders.h"
 #include "results/resultstable.h"
 
+#include <QStringList>
 #include <QWidget>
 
 #include <functional>
@@ -21,6 +22,8 @@ class QTabWidget;
 // Opens test at question in the authoring program; tests answer it without starting one.
 using OpenInAuthoring = std::function<void(const QString &test, qint32 question)>;
 void startAuthoring(const QString &test, qint32 question);
+// The authoring program's command line that opens test with the editor on question.
+QStringList authoringArguments(const QString &test, qint32 question);
 
 // "Результаты…": a class's grades and the analysis of every question, from the attempt files
 // of a folder. One version of one test is shown at a time; nothing is written into the folder.

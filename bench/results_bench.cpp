@@ -66,8 +66,11 @@ const School &school(int students)
         const QString sha256 = testFileSha256(bytes);
         QRandomGenerator random(21);
         for (int i = 0; i < students; ++i) {
-            const Attempt a = attemptOf(test, sha256, i, random);
-            writeAttemptFile(s.folder + QStringLiteral("/%1.json").arg(i), a, test.TestPass);
+            // Written plainly: the atomic replace's syncing is not what is measured, and it
+            // would make the setting up take minutes.
+            QFile attempt(s.folder + QStringLiteral("/%1.json").arg(i));
+            attempt.open(QIODevice::WriteOnly);
+            attempt.write(attemptJson(attemptOf(test, sha256, i, random), test.TestPass));
         }
     }
     return at->second;

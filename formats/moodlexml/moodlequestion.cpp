@@ -2,11 +2,10 @@
 
 #include "formats/common/htmltext.h"
 #include "formats/common/questioncollector.h"
+#include "formats/moodlexml/moodlepictures.h"
 #include "model/test.h"
 
-#include <QBuffer>
 #include <QHash>
-#include <QImageReader>
 #include <QRegularExpression>
 
 #include <cmath>
@@ -65,56 +64,6 @@ std::optional<std::vector<Choice>> trueFalseChoices(const std::vector<Choice> &a
     return std::vector<Choice>{{u"Верно"_qs, isTrue->correct}, {u"Неверно"_qs, isFalse->correct}};
 }
 
-std::optional<QImage> decodePicture(const QByteArray &data)
-{
-    QBuffer buffer;
-    buffer.setData(data);
-    QImageReader reader(&buffer);
-    static const QByteArrayList formats{"png", "jpeg", "gif", "bmp"};
-    if (!formats.contains(reader.format()))
-        return std::nullopt;
-    QImage image = reader.read();
-    if (image.isNull())
-        return std::nullopt;
-    return image;
-}
-
-// Pictures in the files first, then pictures written into the text itself as data addresses.
-std::vector<QByteArray> pictureCandidates(const MoodleQuestion &raw, const QStringList &sources)
-{
-    std::vector<QByteArray> candidates = raw.pictureFiles;
-    static const QRegularExpression dataAddress(u"^data:image/[a-z+.-]+;base64,"_qs,
-                                                QRegularExpression::CaseInsensitiveOption);
-    for (const QString &source : sources) {
-        const QRegularExpressionMatch match = dataAddress.match(source);
-        if (match.hasMatch())
-            candidates.push_back(
-                QByteArray::fromBase64(source.sliced(match.capturedEnd()).toLatin1()));
-    }
-    return candidates;
-}
-
-QImage takePicture(const MoodleQuestion &raw, const QStringList &sources, QStringList &notes)
-{
-    const QString where = QStringLiteral("Вопрос на строке %1: ").arg(raw.line);
-    const std::vector<QByteArray> candidates = pictureCandidates(raw, sources);
-    if (candidates.empty()) {
-        if (!sources.isEmpty())
-            notes.append(where + u"картинки, на которую ссылается текст, нет в файле; вопрос "
-                                 "взят без неё"_qs);
-        return {};
-    }
-    if (candidates.size() > 1)
-        notes.append(where + u"картинок несколько, взята первая из читаемых"_qs);
-    for (const QByteArray &candidate : candidates) {
-        if (std::optional<QImage> picture = decodePicture(candidate))
-            return *picture;
-    }
-    notes.append(where + u"картинку не удалось прочитать (нужен PNG, JPEG, GIF или BMP); вопрос "
-                         "взят без неё"_qs);
-    return {};
-}
-
 std::optional<qint32> takeSeconds(const MoodleQuestion &raw, QStringList &notes)
 {
     static const QRegularExpression tag(u"^quorvex-seconds-(\\d{1,9})$"_qs,
@@ -138,7 +87,8 @@ std::optional<qint32> takeSeconds(const MoodleQuestion &raw, QStringList &notes)
 
 } // namespace
 
-void takeMoodleQuestion(const MoodleQuestion &raw, QuestionCollector &collector)
+void takeMoodleQuestion(const MoodleQuestion &raw, QuestionCollector &collector,
+                        MoodlePictures &pictures)
 {
     const auto refuse = [&](const QString &reason) { collector.reject(raw.line, reason); };
     const bool trueFalse = raw.type == u"truefalse";
@@ -191,7 +141,7 @@ void takeMoodleQuestion(const MoodleQuestion &raw, QuestionCollector &collector)
     }
     // What is said about a question counts only once it is taken.
     QStringList notes;
-    draft.picture = takePicture(raw, text.imageSources, notes);
+    draft.picture = pictures.take(raw, text.imageSources, notes);
     draft.seconds = takeSeconds(raw, notes);
     if (!collector.take(draft))
         return;

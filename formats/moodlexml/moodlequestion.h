@@ -8,6 +8,8 @@
 
 #include <vector>
 
+class MoodlePictures;
+
 // One <question> as the file holds it, before deciding whether Quorvex can take it.
 
 struct MoodleText
@@ -37,5 +39,6 @@ struct MoodleQuestion
 
 // Hands the question to the collector, which takes it or lists why not; what only Moodle can get
 // wrong (the question's type, an answer's share) is refused here, and what is taken with a
-// change is noted.
-void takeMoodleQuestion(const MoodleQuestion &raw, QuestionCollector &collector);
+// change is noted. Its picture comes from the pictures of its file.
+void takeMoodleQuestion(const MoodleQuestion &raw, QuestionCollector &collector,
+                        MoodlePictures &pictures);

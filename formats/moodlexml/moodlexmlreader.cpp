@@ -1,5 +1,6 @@
 #include "formats/moodlexml/moodlexmlreader.h"
 
+#include "formats/moodlexml/moodlepictures.h"
 #include "formats/moodlexml/moodlequestion.h"
 #include "model/apperror.h"
 
@@ -56,7 +57,7 @@ private:
             if (m_textTooDeep)
                 reportTooDeep(question.line);
             else if (question.type != u"category")
-                takeMoodleQuestion(question, m_collector);
+                takeMoodleQuestion(question, m_collector, m_pictures);
         }
         if (m_xml.hasError())
             reportBrokenRest(m_xml.lineNumber());
@@ -235,6 +236,7 @@ private:
     bool m_utf16;
     QString m_declaredEncoding; // as the XML declaration names it, in capitals
     QuestionCollector m_collector;
+    MoodlePictures m_pictures;
     bool m_textTooDeep = false; // in the question being read
 };
 

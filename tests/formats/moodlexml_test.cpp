@@ -1,4 +1,5 @@
 #include "formats/common/htmltext.h"
+#include "formats/moodlexml/moodlepictures.h"
 #include "formats/moodlexml/moodlexmlreader.h"
 #include "formats/moodlexml/moodlexmlwriter.h"
 #include "model/apperror.h"
@@ -6,6 +7,7 @@
 #include "tests/support/testbuilders.h"
 #include "tests/support/testfiles.h"
 
+#include <QBuffer>
 #include <QElapsedTimer>
 #include <QXmlStreamReader>
 
@@ -221,6 +223,74 @@ TEST(MoodleXmlRead, firstPictureOfEachFormIsTaken)
         QStringLiteral("Вопрос на строке 34: картинок несколько, взята первая из читаемых"),
     };
     EXPECT_EQ(result.notes, expectedNotes);
+}
+
+QByteArray pngOf(const QImage &image)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return buffer.data();
+}
+
+// A few kilobytes of PNG may declare 25 million points, which would take 100 MB decoded: the
+// header's size is enough to leave it out, before any decoding, and the author is told.
+TEST(MoodleXmlRead, pictureDeclaringTooManyPointsIsLeftOutAndSaid)
+{
+    QImage huge(5000, 5000, QImage::Format_Mono);
+    huge.fill(0);
+    const QByteArray bytes =
+        oneQuestion("<questiontext><text>Q</text><file name=\"a.png\" "
+                    "encoding=\"base64\">" +
+                    pngOf(huge).toBase64() + "</file></questiontext>" + TwoAnswers);
+    ASSERT_LT(bytes.size(), 64 * 1024);
+    const Measured measured = measureRead(bytes);
+    ASSERT_TRUE(measured.result.has_value()) << measured.message.toStdString();
+    ASSERT_EQ(measured.result->questions.size(), 1u);
+    EXPECT_TRUE(measured.result->questions[0].picture.isNull());
+    EXPECT_FALSE(measured.result->questions[0].question.HasImage);
+    ASSERT_EQ(measured.result->notes.size(), 1);
+    EXPECT_TRUE(measured.result->notes[0].contains(QStringLiteral("5000 × 5000")))
+        << measured.result->notes[0].toStdString();
+    EXPECT_LT(measured.grownKiB, BoundedGrowthKiB);
+}
+
+// Each picture is held to its own bound and all of one file's to theirs; a picture over either
+// is left out with its reason, and the next that fits is still taken.
+TEST(MoodlePictureLimits, eachPictureAndTheFilesTogetherAreBounded)
+{
+    MoodlePictures pictures(PictureLimits{1000, 1000});
+    struct Case
+    {
+        int side; // of a square picture, 4 bytes a point
+        bool taken;
+        const char *said;
+    };
+    const Case cases[] = {
+        {10, true, nullptr},             // 400 bytes
+        {20, false, "слишком велика"},   // 1600 bytes: over one picture's bound
+        {10, true, nullptr},             // 800 bytes so far
+        {10, false, "вместе заняли бы"}, // 1200 bytes together
+        {5, true, nullptr},              // 900 bytes
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.side);
+        QImage image(c.side, c.side, QImage::Format_ARGB32);
+        image.fill(Qt::red);
+        MoodleQuestion raw;
+        raw.line = 7;
+        raw.pictureFiles = {pngOf(image)};
+        QStringList notes;
+        const QImage taken = pictures.take(raw, {}, notes);
+        EXPECT_EQ(!taken.isNull(), c.taken);
+        if (c.said) {
+            ASSERT_EQ(notes.size(), 1);
+            EXPECT_TRUE(notes[0].contains(QString::fromUtf8(c.said))) << notes[0].toStdString();
+        } else {
+            EXPECT_EQ(taken.size(), QSize(c.side, c.side));
+            EXPECT_TRUE(notes.isEmpty());
+        }
+    }
 }
 
 TEST(MoodleXmlRead, secondsComeFromTheTag)

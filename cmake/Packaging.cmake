@@ -54,8 +54,9 @@ The result is a .tsf test file, plain or scrambled. quorvex-take gives
 the test to students one question at a time and keeps every attempt as
 a JSON file. The interface is in Russian.")
 set(CPACK_STRIP_FILES ON)
-# The Qt libraries come from the binary's own links; the fonts it asks for by name and Qt's
-# Russian texts do not.
+# The Qt libraries come from the binary's own links; the fonts it asks for by name, Qt's
+# Russian texts and the plugin that reads TIFF scans (loaded, never linked) do not.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, qt6-translations-l10n")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+    "fonts-liberation, qt6-translations-l10n, qt6-image-formats-plugins")
 include(CPack)

@@ -37,6 +37,14 @@ if [ -n "$report" ]; then
     echo "lintian: $report" >&2
     exit 1
 fi
+# Scans in TIFF are read through a Qt plugin that no link names, so the package must name the
+# plugin's own package.
+tiff_plugin=$(find /usr/lib -path '*/qt6/plugins/imageformats/libqtiff.so' | head -n 1)
+plugin_package=$(dpkg -S "$tiff_plugin" | cut -d: -f1)
+dpkg-deb -f "$package" Depends | tr ',' '\n' | grep -qx " *$plugin_package" || {
+    echo "the package does not depend on $plugin_package, which reads TIFF scans" >&2
+    exit 1
+}
 if [ "$(id -u)" -eq 0 ] || [ "${QUORVEX_TEST_PACKAGE:-}" = 1 ]; then
     sudo_cmd=()
     [ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)

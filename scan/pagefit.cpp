@@ -27,6 +27,18 @@ cv::Point2d pagePoint(const PageFit &fit, cv::Point2d sheetMm)
     return {p[0] / p[2], p[1] / p[2]};
 }
 
+QPointF pagePoint(const PageFit &fit, QPointF sheetMm)
+{
+    const cv::Point2d onPage = pagePoint(fit, cv::Point2d(sheetMm.x(), sheetMm.y()));
+    return {onPage.x, onPage.y};
+}
+
+QPolygonF pageQuad(const PageFit &fit, const QRectF &sheetMm)
+{
+    return QPolygonF{pagePoint(fit, sheetMm.topLeft()), pagePoint(fit, sheetMm.topRight()),
+                     pagePoint(fit, sheetMm.bottomRight()), pagePoint(fit, sheetMm.bottomLeft())};
+}
+
 PageFit fitPage(const std::array<FoundMark, 4> &marks, const MarkShape &shape, int quarterTurns)
 {
     const std::array<cv::Point2d, 4> sheet = sheetMarkCentres(shape);

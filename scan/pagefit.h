@@ -2,6 +2,7 @@
 
 #include "scan/cornermarks.h"
 
+#include <QPolygonF>
 #include <QRectF>
 
 // How the sheet lies on a page: the perspective from the sheet's millimetres (the origin at the
@@ -26,6 +27,9 @@ PageFit fitPage(const std::array<FoundMark, 4> &marks, const MarkShape &shape, i
 int uprightGuess(const std::array<FoundMark, 4> &marks, const MarkShape &shape);
 
 cv::Point2d pagePoint(const PageFit &fit, cv::Point2d sheetMm);
+QPointF pagePoint(const PageFit &fit, QPointF sheetMm);
+// Where the rectangle sheetMm lies on the page: a quadrilateral, as the perspective bends it.
+QPolygonF pageQuad(const PageFit &fit, const QRectF &sheetMm);
 
 // The part area of the sheet (in millimetres) as an image of pixelsPerMm, straightened.
 cv::Mat straightenedSheet(const cv::Mat &grey, const PageFit &fit, const QRectF &area,

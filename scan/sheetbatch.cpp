@@ -175,7 +175,9 @@ QString PageSource::name(bool manyPages) const
 QStringList StudentSheet::reviewReasons() const
 {
     QStringList reasons;
-    if (!journal)
+    // The number only matters for the name it gives: once a person names the student, it may
+    // stay unread.
+    if (!journal && student.surname.isEmpty())
         reasons << QStringLiteral("номер по журналу не прочитан");
     if (student.surname.isEmpty())
         reasons << QStringLiteral("фамилия не известна");

@@ -3,7 +3,9 @@
 #include "ui/Print/papercommands.h"
 #include "ui/Props/tfrmprops.h"
 #include "ui/Results/resultscommand.h"
+#include "ui/SheetReview/sheetreviewcommand.h"
 #include "ui/TrialRun/trialruncommand.h"
+#include "ui/common/buttonedit.h"
 #include "ui/common/lookmenu.h"
 #include "ui/common/prompts.h"
 
@@ -41,6 +43,7 @@ void TfrmProps::createMenu()
     });
     addResultsCommand(*file, *this, m_prompts);
     addTrialRunCommand(*file, *this, m_prompts, [this] { return shownTest(); });
+    addSheetReviewCommand(*file, *this, m_prompts, [this] { return cePath->text(); });
     file->addSeparator();
 
     QAction *quit = file->addAction(QStringLiteral("Выход"), this, &QWidget::close);

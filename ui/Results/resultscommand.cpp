@@ -6,16 +6,21 @@
 #include <QAction>
 #include <QMenu>
 
+void openResultsWindow(QWidget &window, Prompts &prompts, const QString &folder)
+{
+    auto *results = new ResultsWindow(prompts, &window);
+    results->setAttribute(Qt::WA_DeleteOnClose);
+    results->openFolders({folder});
+    results->show();
+}
+
 void addResultsCommand(QMenu &menu, QWidget &window, Prompts &prompts)
 {
     QAction *action = menu.addAction(QStringLiteral("Результаты…"), &window, [&window, &prompts] {
         const std::optional<QString> folder = prompts.chooseResultsFolder();
         if (!folder)
             return;
-        auto *results = new ResultsWindow(prompts, &window);
-        results->setAttribute(Qt::WA_DeleteOnClose);
-        results->openFolders({*folder});
-        results->show();
+        openResultsWindow(window, prompts, *folder);
     });
     action->setObjectName(QStringLiteral("actResults"));
 }

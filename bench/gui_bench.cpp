@@ -4,6 +4,7 @@
 #include "testfile/paths.h"
 #include "testfile/writer.h"
 #include "tests/support/longtexts.h"
+#include "tests/support/oddtestfiles.h"
 #include "tests/support/testbuilders.h"
 #include "ui/Props/tfrmprops.h"
 #include "ui/Question/problemmarks.h"
@@ -15,12 +16,33 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <optional>
+
 class GuiBench : public QObject
 {
     Q_OBJECT
 
     QTemporaryDir m_dir;
     QString m_path = m_dir.filePath(QStringLiteral("largest.tsf"));
+
+    // Opens bytes as a test and asks for its questions as the author does, checking the messages
+    // shown when they are given.
+    void openAndPrepareEachTime(const QByteArray &bytes, const std::optional<QStringList> &messages)
+    {
+        const QString path = m_dir.filePath(QStringLiteral("odd.tsf"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
+        file.close();
+        QBENCHMARK {
+            Session session;
+            session.props.openChosenFile(path);
+            if (session.prompts.messages.isEmpty())
+                QTest::mouseClick(session.props.findChild<QPushButton *>(QStringLiteral("sbNext")),
+                                  Qt::LeftButton);
+            if (messages)
+                QCOMPARE(session.prompts.messages, *messages);
+        }
+    }
 
 private slots:
     void initTestCase()
@@ -77,16 +99,28 @@ private slots:
     void longTextReachesTheEditor()
     {
         QFETCH(QByteArray, bytes);
-        const QString path = m_dir.filePath(QStringLiteral("long.tsf"));
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
-        file.close();
-        QBENCHMARK {
-            Session session;
-            session.props.OpenTest(path);
-            session.props.PrepareQuestions();
-            QVERIFY(session.prompts.messages.isEmpty());
-        }
+        openAndPrepareEachTime(bytes, QStringList{});
+    }
+
+    // Files no author would write, each answered with its message; the aim is under 1 s
+    // (1000 ms) for every row.
+    void oddFileAnswered_data() { addOddTestFileRows(); }
+
+    void oddFileAnswered()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QStringList, messages);
+        openAndPrepareEachTime(bytes, messages == QStringList{"*"} ? std::optional<QStringList>()
+                                                                   : messages);
+    }
+
+    // Every question reads the same block of a long text; the aim is under 1 s (1000 ms).
+    void blockReadByEveryQuestion_data() { addBlockReadByEveryQuestionRows(); }
+
+    void blockReadByEveryQuestion()
+    {
+        QFETCH(QByteArray, bytes);
+        openAndPrepareEachTime(bytes, QStringList{});
     }
 
     // What the list's problem marks add to each store: the stored question's text changes, so

@@ -5,11 +5,11 @@
 #include "formats/common/questionformat.h"
 #include "model/apperror.h"
 #include "tests/formats/importsummary.h"
+#include "tests/support/residentmemory.h"
 #include "tests/support/testbuilders.h"
 #include "tests/support/testfiles.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QStringEncoder>
 #include <QTemporaryDir>
 
@@ -118,13 +118,12 @@ TEST(MoodleXmlEncodingTest, isTheOneTheFileDeclares)
     }
 }
 
-TEST_F(ImportFileTest, hugeFileIsRefusedQuicklyWithoutReadingIt)
+TEST_F(ImportFileTest, hugeFileIsRefusedWithoutReadingIt)
 {
     const QString path = write(QStringLiteral("big.gift"), QByteArray());
     QFile file(path);
     ASSERT_TRUE(file.resize(100 * 1024 * 1024)); // sparse: no disk space taken
-    QElapsedTimer timer;
-    timer.start();
+    const qint64 residentBefore = resetPeakResidentKiB();
     try {
         importQuestionFile(path);
         FAIL() << "a 100 MB file was imported";
@@ -133,7 +132,7 @@ TEST_F(ImportFileTest, hugeFileIsRefusedQuicklyWithoutReadingIt)
                                                   "вопросов: 100 МБ, а можно не больше 64 МБ")
                                        .arg(path));
     }
-    EXPECT_LT(timer.elapsed(), 1000);
+    EXPECT_LT(peakResidentKiB() - residentBefore, 16 * 1024) << "the file's bytes were read";
 }
 
 TEST_F(ImportFileTest, missingFileIsReportedAsTheReaderDoes)

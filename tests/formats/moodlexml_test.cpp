@@ -3,16 +3,16 @@
 #include "formats/moodlexml/moodlexmlreader.h"
 #include "formats/moodlexml/moodlexmlwriter.h"
 #include "model/apperror.h"
+#include "tests/support/hostilequizzes.h"
 #include "tests/support/qtprinters.h"
+#include "tests/support/residentmemory.h"
 #include "tests/support/testbuilders.h"
 #include "tests/support/testfiles.h"
 
 #include <QBuffer>
-#include <QElapsedTimer>
 #include <QXmlStreamReader>
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
 namespace {
 
@@ -29,9 +29,6 @@ QByteArray oneQuestion(const QByteArray &body, const QByteArray &type = "multich
            "\n</question>\n</quiz>\n";
 }
 
-const QByteArray TwoAnswers = "<answer fraction=\"100\"><text>да</text></answer>"
-                              "<answer fraction=\"0\"><text>нет</text></answer>";
-
 QString messageOf(const QByteArray &bytes)
 {
     try {
@@ -47,18 +44,10 @@ QImage rgb(const QImage &image)
     return image.convertToFormat(QImage::Format_RGB32);
 }
 
-long peakResidentKiB()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss;
-}
-
-// Reads bytes and says how long it took and how much the process's peak memory grew.
+// Reads bytes and says how much the process's peak memory grew.
 struct Measured
 {
-    qint64 milliseconds = 0;
-    long grownKiB = 0;
+    qint64 grownKiB = 0;
     std::optional<ImportResult> result;
     QString message;
 };
@@ -66,24 +55,21 @@ struct Measured
 Measured measureRead(const QByteArray &bytes)
 {
     Measured measured;
-    const long before = peakResidentKiB();
-    QElapsedTimer timer;
-    timer.start();
+    const qint64 before = resetPeakResidentKiB();
     try {
         measured.result = readMoodleXml(bytes, QStringLiteral("quiz.xml"));
     } catch (const AppError &error) {
         measured.message = error.message();
     }
-    measured.milliseconds = timer.elapsed();
     measured.grownKiB = peakResidentKiB() - before;
     return measured;
 }
 
 // AddressSanitizer's shadow memory and quarantine make every allocation larger.
 #if defined(__SANITIZE_ADDRESS__)
-constexpr long BoundedGrowthKiB = 256 * 1024;
+constexpr qint64 BoundedGrowthKiB = 256 * 1024;
 #else
-constexpr long BoundedGrowthKiB = 64 * 1024;
+constexpr qint64 BoundedGrowthKiB = 64 * 1024;
 #endif
 
 } // namespace
@@ -365,41 +351,20 @@ TEST(MoodleXmlRead, brokenMarkupKeepsTheQuestionsBeforeIt)
         << result.problems[0].reason.toStdString();
 }
 
-TEST(MoodleXmlRead, entityBombEndsQuicklyWithItsMessage)
+TEST(MoodleXmlRead, entityBombIsRefusedWithItsMessage)
 {
-    QByteArray dtd = "<?xml version=\"1.0\"?>\n<!DOCTYPE quiz [\n<!ENTITY lol0 \"lol\">\n";
-    for (int level = 1; level <= 9; ++level)
-        dtd += QStringLiteral("<!ENTITY lol%1 \"%2\">\n")
-                   .arg(level)
-                   .arg(QStringLiteral("&lol%1;").arg(level - 1).repeated(10))
-                   .toUtf8();
-    const QByteArray bytes = dtd + "]>\n" +
-                             "<quiz><question type=\"multichoice\"><questiontext>"
-                             "<text>&lol9;</text></questiontext>" +
-                             TwoAnswers + "</question></quiz>\n";
-    const Measured measured = measureRead(bytes);
+    const Measured measured = measureRead(entityBombQuiz());
     EXPECT_FALSE(measured.result.has_value());
     EXPECT_EQ(measured.message,
               QStringLiteral("Файл «quiz.xml» объявляет свои сущности XML (строка 13). Такие файлы "
                              "не читаются: раскрытие сущностей может занять всю память"));
-    EXPECT_LT(measured.milliseconds, 1000);
     EXPECT_LT(measured.grownKiB, BoundedGrowthKiB);
 }
 
-TEST(MoodleXmlRead, deepNestingEndsQuickly)
+TEST(MoodleXmlRead, deepNestingIsReadWithinBoundedMemory)
 {
     // Qt's reading of nested text overflowed the stack from about 58,000 levels.
     constexpr int Depth = 100000;
-    const QByteArray good = "<question type=\"multichoice\"><questiontext><text>Первый</text>"
-                            "</questiontext>" +
-                            TwoAnswers + "</question>\n";
-    const auto nested = [](int depth, const QByteArray &inner) {
-        return QByteArray("<b>").repeated(depth) + inner + QByteArray("</b>").repeated(depth);
-    };
-    const auto inText = [&](const QByteArray &text) {
-        return "<quiz>\n" + good + "<question type=\"multichoice\"><questiontext><text>" + text +
-               "</text></questiontext>" + TwoAnswers + "</question></quiz>";
-    };
     const QByteArray open = QByteArray("<b>").repeated(Depth);
     const struct
     {
@@ -408,20 +373,21 @@ TEST(MoodleXmlRead, deepNestingEndsQuickly)
         std::size_t questions;
         std::size_t problems;
     } cases[] = {
-        {"closed, as deep as a text may go", inText(nested(255, "глубоко")), 2, 0},
-        {"closed, one level deeper", inText(nested(256, "глубоко")), 1, 1},
-        {"closed, in a question's text", inText(nested(Depth, "глубоко")), 1, 1},
-        {"never closed, in a question's text", inText(open), 1, 1},
-        {"never closed, inside the quiz", "<quiz>\n" + good + open, 1, 1},
+        {"closed, as deep as a text may go", quizWithSecondQuestionText(nestedTags(255, "глубоко")),
+         2, 0},
+        {"closed, one level deeper", quizWithSecondQuestionText(nestedTags(256, "глубоко")), 1, 1},
+        {"closed, in a question's text", quizWithSecondQuestionText(nestedTags(Depth, "глубоко")),
+         1, 1},
+        {"never closed, in a question's text", quizWithSecondQuestionText(open), 1, 1},
+        {"never closed, inside the quiz", "<quiz>\n" + GoodQuestion + open, 1, 1},
         {"never closed, in an answer's feedback",
-         "<quiz>\n" + good + "<question type=\"multichoice\"><answer><feedback>" +
+         "<quiz>\n" + GoodQuestion + "<question type=\"multichoice\"><answer><feedback>" +
              QByteArray("<feedback>").repeated(Depth),
          1, 1},
         {"instead of a quiz", open, 0, 0},
     };
     for (const auto &c : cases) {
         const Measured measured = measureRead(c.bytes);
-        EXPECT_LT(measured.milliseconds, 1000) << c.what;
         EXPECT_LT(measured.grownKiB, BoundedGrowthKiB) << c.what;
         if (c.questions == 0) {
             EXPECT_FALSE(measured.message.isEmpty()) << c.what;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tests/support/oddtestfiles.h"
+
 #include <QByteArray>
 #include <QTest>
 
@@ -8,12 +10,7 @@
 // the window benchmark how soon it shows them.
 inline QByteArray longTextTestFile(qint32 count, const QByteArray &acount, const QByteArray &text)
 {
-    QByteArray bytes = "[test]\r\nname=N\r\ndisc=\r\npass=\r\ndesc=\r\nbyor=0\r\nqcnt=" +
-                       QByteArray::number(count) +
-                       "\r\nmax2=1\r\nmax3=2\r\nmax4=3\r\nres2=a\r\nres3=b\r\nres4=c\r\nres5=d\r\n";
-    bytes += "[q1]\r\nindex_=1\r\nacount=" + acount + "\r\narigth=1;\r\ntime__=60\r\nimage_=0\r\n";
-    bytes += "qtext_=" + text + "\r\nans1=a\r\nans2=b\r\n";
-    return bytes;
+    return oddTestHeader(QByteArray::number(count)) + oddQuestion(acount, text);
 }
 
 // The rows bytes, count (questions in the table), textLength (of question 1, stored whole) and

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// Moodle XML that attacks its reader: the reader test checks what each gives and how much memory
+// it takes, the formats benchmark how soon it ends.
+
+inline const QByteArray TwoAnswers = "<answer fraction=\"100\"><text>да</text></answer>"
+                                     "<answer fraction=\"0\"><text>нет</text></answer>";
+
+// Nine levels of entities, each ten of the one below: a billion "lol"s when expanded.
+inline QByteArray entityBombQuiz()
+{
+    QByteArray dtd = "<?xml version=\"1.0\"?>\n<!DOCTYPE quiz [\n<!ENTITY lol0 \"lol\">\n";
+    for (int level = 1; level <= 9; ++level)
+        dtd += QStringLiteral("<!ENTITY lol%1 \"%2\">\n")
+                   .arg(level)
+                   .arg(QStringLiteral("&lol%1;").arg(level - 1).repeated(10))
+                   .toUtf8();
+    return dtd + "]>\n" +
+           "<quiz><question type=\"multichoice\"><questiontext>"
+           "<text>&lol9;</text></questiontext>" +
+           TwoAnswers + "</question></quiz>\n";
+}
+
+inline QByteArray nestedTags(int depth, const QByteArray &inner)
+{
+    return QByteArray("<b>").repeated(depth) + inner + QByteArray("</b>").repeated(depth);
+}
+
+inline const QByteArray GoodQuestion =
+    "<question type=\"multichoice\"><questiontext><text>Первый</text></questiontext>" + TwoAnswers +
+    "</question>\n";
+
+// A good first question, then one whose text is the given markup.
+inline QByteArray quizWithSecondQuestionText(const QByteArray &text)
+{
+    return "<quiz>\n" + GoodQuestion + "<question type=\"multichoice\"><questiontext><text>" +
+           text + "</text></questiontext>" + TwoAnswers + "</question></quiz>";
+}

@@ -21,7 +21,8 @@ QTemporaryDir &scratch()
     return dir;
 }
 
-// A 320 × 240 drawing, stored once as bitmap1.bmp … bitmapN.bmp beside the test.
+// A 320 × 240 drawing of its own for every question, stored once as bitmap1.bmp … bitmapN.bmp
+// beside the test.
 const TTest &picturedTest(int64_t questions)
 {
     static std::map<int64_t, TTest> tests;
@@ -29,13 +30,13 @@ const TTest &picturedTest(int64_t questions)
     if (added) {
         const QString path = scratch().filePath(QStringLiteral("paper-%1.tsf").arg(questions));
         at->second = largestTest(path, int(questions));
-        QImage picture(320, 240, QImage::Format_RGB32);
-        picture.fill(Qt::white);
-        QPainter painter(&picture);
-        painter.setBrush(Qt::darkCyan);
-        painter.drawEllipse(picture.rect().adjusted(10, 10, -10, -10));
-        painter.end();
         for (TQuestion &q : at->second.Questions) {
+            QImage picture(320, 240, QImage::Format_RGB32);
+            picture.fill(Qt::white);
+            QPainter painter(&picture);
+            painter.setBrush(QColor::fromHsv(q.Index * 7 % 360, 200, 160));
+            painter.drawEllipse(picture.rect().adjusted(10, 10, -10 - q.Index % 50, -10));
+            painter.end();
             q.HasImage = true;
             storeQuestionPicture(path, q.Index, picture);
         }
@@ -63,8 +64,8 @@ void BM_PaperToPdf(benchmark::State &state)
     const TTest &test = picturedTest(state.range(0));
     qsizetype bytes = 0;
     for (auto _ : state) {
-        const Booklet booklet = buildBooklet(test, fourVariants());
-        bytes = renderPdf(booklet, test.TestName).size();
+        const PaperMaterials materials = gatherPaperMaterials(test, fourVariants());
+        bytes = renderPdf(materials, usefulThreadCount(materials)).size();
     }
     state.counters["pdf_kib"] = double(bytes) / 1024;
 }

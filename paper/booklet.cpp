@@ -37,6 +37,11 @@ QString sheetDigest(const TTest &test)
     return testFileDigest(testFileBytes(test));
 }
 
+bool hasMachineSheets(const PaperOptions &options)
+{
+    return options.answerSheet && options.sheetKind == SheetKind::Machine;
+}
+
 QString pageOf(int page, int pages)
 {
     return QStringLiteral("стр. %1 из %2").arg(page).arg(pages);
@@ -114,23 +119,34 @@ void appendNumbered(Booklet &booklet, const std::vector<PageDrawing> &pages)
 
 } // namespace
 
-Booklet buildBooklet(const TTest &test, const PaperOptions &options)
+PaperMaterials gatherPaperMaterials(const TTest &test, const PaperOptions &options)
 {
+    PaperMaterials materials{test, options, {}, {}, {}, {}};
+    const int count = std::clamp(options.variants, MinVariants, MaxVariants);
+    materials.variants = makeVariants(test, count, options.shuffleNumber, options.asWritten);
+    materials.pictures = loadPrintedPictures(test, materials.problems);
+    if (hasMachineSheets(options))
+        materials.digest = sheetDigest(test);
+    return materials;
+}
+
+Booklet layOutBooklet(const PaperMaterials &materials)
+{
+    const PaperOptions &options = materials.options;
+    const std::vector<PaperVariant> &variants = materials.variants;
+    const int count = int(variants.size());
     Booklet booklet;
+    booklet.problems = materials.problems;
     const PageSetup setup = pageSetup(options.paper);
     booklet.paperMillimetres = setup.paperMillimetres;
     const PaperFonts fonts = paperFonts(options.largeFont);
     const qreal width = setup.content.width();
-    const int count = std::clamp(options.variants, MinVariants, MaxVariants);
-    const std::vector<PaperVariant> variants =
-        makeVariants(test, count, options.shuffleNumber, options.asWritten);
-    const bool machineSheets = options.answerSheet && options.sheetKind == SheetKind::Machine;
-    const QString digest = machineSheets ? sheetDigest(test) : QString();
+    const bool machineSheets = hasMachineSheets(options);
 
     auto store = std::make_shared<BookletStore>(
-        BookletStore{LaidOutTest{test, fonts, width, layOutQuestions(test, fonts, width),
-                                 loadPrintedPictures(test, booklet.problems),
-                                 layOutPositionMarks(int(test.Questions.size()), fonts)},
+        BookletStore{LaidOutTest{materials.test, fonts, width,
+                                 layOutQuestions(materials.test, fonts, width), materials.pictures,
+                                 layOutPositionMarks(int(materials.test.Questions.size()), fonts)},
                      setup,
                      {}});
     for (int v = 1; v <= count; ++v) {
@@ -149,10 +165,11 @@ Booklet buildBooklet(const TTest &test, const PaperOptions &options)
         std::vector<PageDrawing> pages = flowedPages(shared, shared->flows[flow++], part);
         if (options.answerSheet) {
             std::vector<PageDrawing> sheet =
-                machineSheets ? machineSheetPages(shared, variants[std::size_t(v) - 1], v,
-                                                  SheetCode{digest, v, options.shuffleNumber, 0, 0,
-                                                            options.asWritten})
-                              : flowedPages(shared, shared->flows[flow++], part);
+                machineSheets
+                    ? machineSheetPages(shared, variants[std::size_t(v) - 1], v,
+                                        SheetCode{materials.digest, v, options.shuffleNumber, 0, 0,
+                                                  options.asWritten})
+                    : flowedPages(shared, shared->flows[flow++], part);
             pages.insert(pages.end(), sheet.begin(), sheet.end());
         }
         appendNumbered(booklet, pages);
@@ -161,4 +178,10 @@ Booklet buildBooklet(const TTest &test, const PaperOptions &options)
         appendNumbered(
             booklet, flowedPages(shared, shared->flows[flow], QStringLiteral("Ключ для учителя")));
     return booklet;
+}
+
+Booklet buildBooklet(const TTest &test, const PaperOptions &options)
+{
+    const PaperMaterials materials = gatherPaperMaterials(test, options);
+    return layOutBooklet(materials);
 }

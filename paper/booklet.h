@@ -2,6 +2,8 @@
 
 #include "model/test.h"
 #include "paper/paperoptions.h"
+#include "paper/paperpictures.h"
+#include "paper/variants.h"
 
 #include <QSizeF>
 #include <QStringList>
@@ -23,6 +25,24 @@ struct Booklet
     QStringList problems;
 };
 
-// Lays the test out once, at the layout's resolution. Throws AppError when the test file that
-// the sheets' codes name cannot be read.
+// What every part of the paper test draws from, gathered once; threads laying out parts of it
+// share it.
+struct PaperMaterials
+{
+    TTest test;
+    PaperOptions options;
+    std::vector<PaperVariant> variants;
+    std::vector<PrintedPicture> pictures;
+    QString digest; // of the test file, which the machine-read sheets' codes name
+    QStringList problems;
+};
+
+// Throws AppError when the test file that the sheets' codes name cannot be read.
+PaperMaterials gatherPaperMaterials(const TTest &test, const PaperOptions &options);
+
+// The booklet laid out once, at the layout's resolution, in the calling thread, which must also be
+// the one to draw and destroy it: Qt's fonts belong to the thread that made them.
+Booklet layOutBooklet(const PaperMaterials &materials);
+
+// The whole booklet, for the calling thread. Throws AppError as gatherPaperMaterials does.
 Booklet buildBooklet(const TTest &test, const PaperOptions &options);

@@ -54,6 +54,8 @@ PaperFonts paperFonts(bool large)
     // Liberation fonts carry Cyrillic and are installed with the program.
     QFont body(QStringLiteral("Liberation Sans"));
     body.setPointSizeF(large ? LargePoints : NormalPoints);
+    // Cyrillic and Latin need no shaping to be read, and shaping is most of the layout's time.
+    body.setStyleStrategy(QFont::PreferNoShaping);
     PaperFonts fonts{body, body, body, body, body};
     fonts.bold.setBold(true);
     fonts.italic.setItalic(true);

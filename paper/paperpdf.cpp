@@ -1,6 +1,7 @@
 #include "paper/paperpdf.h"
 
 #include "paper/pagesetup.h"
+#include "paper/pdfjoin.h"
 #include "testfile/atomicfile.h"
 
 #include <QBuffer>
@@ -8,27 +9,36 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QTextDocument>
+#include <QThread>
 
+#include <algorithm>
+#include <exception>
 #include <functional>
+#include <memory>
 
-void printBooklet(const Booklet &booklet, QPagedPaintDevice &device)
+namespace {
+
+// Below this much text a thread costs more than it saves.
+constexpr qsizetype LettersPerThread = 200'000;
+// Every thread embeds its own copy of the fonts' subsets and holds a layout of its own.
+constexpr int MostThreads = 8;
+
+// Pages [first, last) of the booklet.
+void printPages(const Booklet &booklet, QPagedPaintDevice &device, std::size_t first,
+                std::size_t last)
 {
     QPainter painter(&device);
     const qreal scaleX = device.logicalDpiX() / LayoutDotsPerInch;
     const qreal scaleY = device.logicalDpiY() / LayoutDotsPerInch;
-    bool first = true;
-    for (const auto &page : booklet.pages) {
-        if (!first)
+    for (std::size_t page = first; page < last; ++page) {
+        if (page != first)
             device.newPage();
-        first = false;
         painter.save();
         painter.scale(scaleX, scaleY);
-        page(painter);
+        booklet.pages[page](painter);
         painter.restore();
     }
 }
-
-namespace {
 
 // A whole sheet of paper to draw on, without margins of the writer's own.
 QByteArray writePdf(const QPageSize &paper, const QString &title,
@@ -49,12 +59,23 @@ QByteArray writePdf(const QPageSize &paper, const QString &title,
     return bytes;
 }
 
+QByteArray pagesAsPdf(const Booklet &booklet, const QString &title, std::size_t first,
+                      std::size_t last)
+{
+    return writePdf(QPageSize(booklet.paperMillimetres, QPageSize::Millimeter), title,
+                    [&](QPdfWriter &writer) { printPages(booklet, writer, first, last); });
+}
+
 } // namespace
+
+void printBooklet(const Booklet &booklet, QPagedPaintDevice &device)
+{
+    printPages(booklet, device, 0, booklet.pages.size());
+}
 
 QByteArray renderPdf(const Booklet &booklet, const QString &title)
 {
-    return writePdf(QPageSize(booklet.paperMillimetres, QPageSize::Millimeter), title,
-                    [&booklet](QPdfWriter &writer) { printBooklet(booklet, writer); });
+    return pagesAsPdf(booklet, title, 0, booklet.pages.size());
 }
 
 QByteArray renderPdf(const QTextDocument &document, PaperSize paper, const QString &title)
@@ -63,9 +84,57 @@ QByteArray renderPdf(const QTextDocument &document, PaperSize paper, const QStri
                     title, [&document](QPdfWriter &writer) { document.print(&writer); });
 }
 
+int usefulThreadCount(const PaperMaterials &materials)
+{
+    qsizetype letters = 0;
+    for (const TQuestion &question : materials.test.Questions) {
+        letters += question.QText.size();
+        for (const QString &answer : question.Answers)
+            letters += answer.size();
+    }
+    letters *= qsizetype(materials.variants.size());
+    return int(std::clamp<qsizetype>(letters / LettersPerThread + 1, 1,
+                                     std::min(QThread::idealThreadCount(), MostThreads)));
+}
+
+QByteArray renderPdf(const PaperMaterials &materials, int threads)
+{
+    const std::size_t shares = std::size_t(std::max(threads, 1));
+    std::vector<QByteArray> files(shares);
+    std::vector<std::exception_ptr> failures(shares);
+    // Laying the whole booklet out is quick beside drawing it to PDF, so each thread lays it out
+    // for itself, with fonts of its own, and draws its share of the pages.
+    const auto render = [&](std::size_t share) {
+        try {
+            const Booklet booklet = layOutBooklet(materials);
+            const std::size_t pages = booklet.pages.size();
+            const std::size_t first = pages * share / shares;
+            const std::size_t last = pages * (share + 1) / shares;
+            if (first < last)
+                files[share] = pagesAsPdf(booklet, materials.test.TestName, first, last);
+        } catch (...) {
+            failures[share] = std::current_exception();
+        }
+    };
+    std::vector<std::unique_ptr<QThread>> workers;
+    for (std::size_t share = 1; share < shares; ++share) {
+        workers.emplace_back(QThread::create(render, share));
+        workers.back()->start();
+    }
+    render(0);
+    for (const auto &worker : workers)
+        worker->wait();
+    for (const std::exception_ptr &failure : failures) {
+        if (failure)
+            std::rethrow_exception(failure);
+    }
+    std::erase_if(files, [](const QByteArray &file) { return file.isEmpty(); });
+    return files.size() == 1 ? files.front() : joinPdfFiles(files);
+}
+
 QStringList savePaperPdf(const TTest &test, const PaperOptions &options, const QString &path)
 {
-    const Booklet booklet = buildBooklet(test, options);
-    writeFileOrThrow(path, renderPdf(booklet, test.TestName));
-    return booklet.problems;
+    const PaperMaterials materials = gatherPaperMaterials(test, options);
+    writeFileOrThrow(path, renderPdf(materials, usefulThreadCount(materials)));
+    return materials.problems;
 }

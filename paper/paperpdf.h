@@ -17,6 +17,14 @@ void printBooklet(const Booklet &booklet, QPagedPaintDevice &device);
 // The booklet as PDF bytes, its fonts embedded.
 QByteArray renderPdf(const Booklet &booklet, const QString &title);
 
+// The whole paper test as PDF bytes, its pages drawn on threads threads at once, a share each,
+// and joined; the same pages whatever the count.
+QByteArray renderPdf(const PaperMaterials &materials, int threads);
+
+// How many threads the test is worth drawing on: one for a small test, the machine's cores (up
+// to a few) for a large one.
+int usefulThreadCount(const PaperMaterials &materials);
+
 // A text document (a report) as PDF bytes on paper of the given size. Qt's own printing gives it
 // margins of 2 cm; the writer adds none of its own on top.
 QByteArray renderPdf(const QTextDocument &document, PaperSize paper, const QString &title);

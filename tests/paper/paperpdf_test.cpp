@@ -1,6 +1,7 @@
 #include "model/apperror.h"
 #include "paper/answerletters.h"
 #include "paper/booklet.h"
+#include "paper/pagesetup.h"
 #include "paper/paperpdf.h"
 #include "paper/sheetcode.h"
 #include "paper/sheetlayout.h"
@@ -52,9 +53,11 @@ PaperOptions keyOnly(int variants, quint64 shuffleNumber)
     return options;
 }
 
+// Drawn as the tool and the window's "Сохранить в PDF…" draw it: in parts, on threads, joined.
+// Three threads join files even on a machine of one core.
 QByteArray printedPdf(const TTest &test, const PaperOptions &options)
 {
-    return renderPdf(buildBooklet(test, options), test.TestName);
+    return renderPdf(gatherPaperMaterials(test, options), 3);
 }
 
 QStringList printedPages(const TTest &test, const PaperOptions &options)
@@ -297,8 +300,7 @@ TEST(PaperPdfTest, sheetsCarryTheirCodeAndTheirMarksAndBoxesWhereTheLayoutSays)
         options.answerSheet = true;
         options.key = false;
         options.paper = size;
-        const Booklet booklet = buildBooklet(test, options);
-        const QByteArray pdf = renderPdf(booklet, test.TestName);
+        const QByteArray pdf = printedPdf(test, options);
         const ReadPaper paper = readPaper(pdfPages(pdf));
         const std::vector<PaperVariant> variants = makeVariants(test, 2, 31337);
         int checked = 0;
@@ -317,7 +319,7 @@ TEST(PaperPdfTest, sheetsCarryTheirCodeAndTheirMarksAndBoxesWhereTheLayoutSays)
             for (const PaperQuestion &q : variants[std::size_t(variant) - 1])
                 answerCounts.push_back(int(q.answers.size()));
             if (++checked <= 2) // one whole sheet is enough to measure
-                expectDrawnAsLaidOut(image, booklet.paperMillimetres,
+                expectDrawnAsLaidOut(image, pageSetup(size).paperMillimetres,
                                      sheetPages(answerCounts)[std::size_t(code->page) - 1]);
         }
         EXPECT_EQ(checked, 4);
@@ -328,15 +330,52 @@ TEST(PaperPdfTest, eachPictureIsEmbeddedOnceForAllVariants)
 {
     QTemporaryDir folder;
     TTest test = paperTest(3, false, folder.filePath(QStringLiteral("physics.tsf")));
-    QImage picture(300, 150, QImage::Format_RGB32);
-    picture.fill(Qt::darkCyan);
-    for (const qint32 n : {1, 3}) {
+    for (const auto &[n, colour] : {std::pair{1, Qt::darkCyan}, std::pair{3, Qt::darkYellow}}) {
+        QImage picture(300, 150, QImage::Format_RGB32);
+        picture.fill(colour);
         test.question(n).HasImage = true;
         storeQuestionPicture(test.TestPath, n, picture);
     }
     const QStringList objects = drawnPictureObjects(printedPdf(test, keyOnly(4, 2)));
     EXPECT_EQ(objects.size(), 8);
     EXPECT_EQ(std::set<QString>(objects.begin(), objects.end()).size(), 2u);
+}
+
+// The window's preview draws the booklet in one thread; the saved PDF is drawn in parts on threads
+// and joined. Both must give the same pages, pictures embedded once and fonts told apart.
+TEST(PaperPdfTest, pdfDrawnOnThreadsHasThePagesDrawnInOne)
+{
+    QTemporaryDir folder;
+    TTest test = paperTest(12, false, folder.filePath(QStringLiteral("physics.tsf")));
+    ASSERT_TRUE(writeBytes(test.TestPath, testFileBytes(test)));
+    for (const auto &[n, colour] : {std::pair{2, Qt::darkMagenta}, std::pair{7, Qt::darkGreen}}) {
+        QImage picture(200, 120, QImage::Format_RGB32);
+        picture.fill(colour);
+        test.question(n).HasImage = true;
+        storeQuestionPicture(test.TestPath, n, picture);
+    }
+    for (const SheetKind kind : {SheetKind::Machine, SheetKind::Hand}) {
+        PaperOptions options = keyOnly(5, 77);
+        options.answerSheet = true;
+        options.sheetKind = kind;
+        const QStringList drawnInOne =
+            pdfPages(renderPdf(buildBooklet(test, options), test.TestName));
+        const PaperMaterials materials = gatherPaperMaterials(test, options);
+        for (const int threads : {1, 2, 5, 16}) {
+            SCOPED_TRACE(testing::Message() << threads << " threads, sheet kind " << int(kind));
+            const QByteArray pdf = renderPdf(materials, threads);
+            EXPECT_EQ(pdfPages(pdf), drawnInOne);
+            const QStringList objects = drawnPictureObjects(pdf);
+            EXPECT_EQ(objects.size(), 10);
+            EXPECT_EQ(std::set<QString>(objects.begin(), objects.end()).size(), 2u);
+            std::multiset<QString> subsets;
+            const QRegularExpression fontName(QStringLiteral("/FontName /([A-Z]{6})\\+"));
+            for (auto it = fontName.globalMatch(QString::fromLatin1(pdf)); it.hasNext();)
+                subsets.insert(it.next().captured(1));
+            EXPECT_GE(subsets.size(), 3u);
+            EXPECT_EQ(std::set<QString>(subsets.begin(), subsets.end()).size(), subsets.size());
+        }
+    }
 }
 
 TEST(PaperPdfTest, keyShowsTheShuffleNumberAndTheGradingScaleButNeverThePassword)

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QByteArray>
+
+#include <vector>
+
+// Joins PDF files that QPdfWriter wrote into one, their pages in the order given; the document's
+// title is the first file's. A picture that several files embed is embedded once, and each file's
+// fonts keep a subset name of their own. Throws AppError (BadFormat) on a file laid out otherwise
+// than QPdfWriter writes them: one cross-reference table, no object streams.
+QByteArray joinPdfFiles(const std::vector<QByteArray> &files);

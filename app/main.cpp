@@ -34,6 +34,7 @@ int main(int argc, char *argv[])
     QtPrompts prompts;
     TfrmQuestion frmQuestion(CurrentTest, prompts);
     TfrmProps frmProps(CurrentTest, prompts, frmQuestion);
+    frmProps.offerEndedRuns();
     frmProps.show();
     // A file named on the command line, as the file manager passes a double-clicked test, opens
     // as a file chosen in the dialog would.

@@ -23,6 +23,8 @@ public:
     std::optional<QString> chooseResultsFolder() override { return std::nullopt; }
     std::optional<QString> chooseResultsFile() override { return std::nullopt; }
     void showAbout() override {}
+    bool confirm(const QString &, const QString &) override { return true; }
+    EndedRunChoice offerEndedRun(const QString &) override { return EndedRunChoice::Later; }
 };
 
 // The real editor, shown without a modal loop of its own, so a measurement can go on past it.

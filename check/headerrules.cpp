@@ -53,3 +53,11 @@ bool headerIsValid(const TTest &test)
            std::none_of(problems.begin(), problems.end(),
                         [](const Problem &p) { return p.severity() == Severity::Error; });
 }
+
+std::vector<Problem> checkSavedForm(const TTest &test, bool savesScrambled)
+{
+    if (!test.TestLoaded || !test.TestLines.scrambled || savesScrambled)
+        return {};
+    return {{Rule::OpenedScrambledSavedPlain, 0, 0,
+             QStringLiteral("тест был открыт зашифрованным и будет сохранён открытым")}};
+}

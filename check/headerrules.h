@@ -15,3 +15,7 @@ std::vector<Problem> checkHeader(const TTest &test);
 // The header can be given to a class as it stands: a question count in range and no error the
 // check reports for it. Grading bands out of order are warnings: every count still gets a grade.
 bool headerIsValid(const TTest &test);
+
+// A test opened from a scrambled file is saved plain unless "Шифровать файл" is ticked again,
+// which the author may not notice: the file does not record how it was stored.
+std::vector<Problem> checkSavedForm(const TTest &test, bool savesScrambled);

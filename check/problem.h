@@ -18,6 +18,7 @@ enum class Rule {
     GradingBand,
     TickedPictureMissing,
     UntickedPictureFile,
+    OpenedScrambledSavedPlain,
 };
 
 enum class Severity { Error, Warning };

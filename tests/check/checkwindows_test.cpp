@@ -3,6 +3,7 @@
 #include "model/test.h"
 #include "tests/support/recordingprompts.h"
 #include "tests/support/testbuilders.h"
+#include "tests/support/testfiles.h"
 #include "tests/support/uifixtures.h"
 #include "ui/Check/checkreport.h"
 #include "ui/Props/tfrmprops.h"
@@ -224,6 +225,43 @@ private slots:
         QCOMPARE(editor.shownAt, 7);
         QCOMPARE(editor.currentQWhenShown, 7);
         QCOMPARE(editor.shown, 0);
+        QVERIFY(m_prompts.errors.empty());
+    }
+
+    void aScrambledTestSavedPlainIsWarnedOf_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<bool>("scrambleOnSave");
+        QTest::addColumn<bool>("warned");
+        QTest::newRow("opened scrambled, saved plain")
+            << "one-question-scrambled.tsf" << false << true;
+        QTest::newRow("opened scrambled, scrambled again")
+            << "one-question-scrambled.tsf" << true << false;
+        QTest::newRow("opened plain, saved plain") << "one-question.tsf" << false << false;
+    }
+
+    void aScrambledTestSavedPlainIsWarnedOf()
+    {
+        QFETCH(QString, file);
+        QFETCH(bool, scrambleOnSave);
+        QFETCH(bool, warned);
+        RecordingEditor editor;
+        editor.test = &m_test;
+        TfrmProps props(m_test, m_prompts, editor);
+        props.openChosenFile(testDataPath(file));
+        control<QCheckBox>(props, "cbCrypt")->setChecked(scrambleOnSave);
+        QStringList shown;
+        props.setCheckReport([&](const std::vector<Problem> &problems, QWidget *) {
+            for (const Problem &problem : problems)
+                shown.append(problemLine(problem));
+            return std::optional<qint32>();
+        });
+        control<QAction>(props, "actCheckTest")->trigger();
+        // The file's own problems (its grading rows) are reported too.
+        QCOMPARE(shown.contains(
+                     QStringLiteral("тест был открыт зашифрованным и будет сохранён открытым")),
+                 warned);
+        QVERIFY(!shown.isEmpty());
         QVERIFY(m_prompts.errors.empty());
     }
 

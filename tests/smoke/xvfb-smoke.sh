@@ -9,6 +9,9 @@ set -euo pipefail
 program=$1
 file=${2:-}
 export QT_QPA_PLATFORM=xcb
+# The editor opened and closed unsaved leaves a recovery file; it must not reach the next run.
+XDG_STATE_HOME=$(mktemp -d)
+export XDG_STATE_HOME
 
 wait_for_window() {
     local title=$1
@@ -47,7 +50,7 @@ done
 
 "$program" ${file:+"$file"} &
 pid=$!
-trap 'kill $pid 2>/dev/null || true' EXIT
+trap 'kill $pid 2>/dev/null || true; rm -rf "$XDG_STATE_HOME"' EXIT
 
 props=$(wait_for_window "Quorvex")
 shoot "$props" props
@@ -80,7 +83,7 @@ press "$props" ctrl+q # "Закрыть"
 
 for _ in $(seq 100); do
     if ! kill -0 "$pid" 2>/dev/null; then
-        trap - EXIT
+        trap 'rm -rf "$XDG_STATE_HOME"' EXIT
         wait "$pid"
         echo "smoke: the program started, opened the editor and exited cleanly"
         exit 0

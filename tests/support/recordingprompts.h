@@ -23,6 +23,11 @@ public:
     std::deque<std::optional<ExportTarget>> exportAnswers;
     std::deque<QString> resultsFolderAnswers;
     std::deque<QString> resultsFileAnswers;
+    // The questions asked, and the answers given, in order; nothing left answers "Отмена".
+    QStringList questions;
+    std::deque<bool> confirmAnswers;
+    QStringList endedRunOffers;
+    std::deque<EndedRunChoice> endedRunAnswers;
     int testFileDialogs = 0;
     int aboutBoxes = 0;
 
@@ -61,6 +66,23 @@ public:
     std::optional<QString> chooseResultsFolder() override { return next(resultsFolderAnswers); }
     std::optional<QString> chooseResultsFile() override { return next(resultsFileAnswers); }
     void showAbout() override { ++aboutBoxes; }
+    bool confirm(const QString &question, const QString &) override
+    {
+        questions.append(question);
+        const bool answer = !confirmAnswers.empty() && confirmAnswers.front();
+        if (!confirmAnswers.empty())
+            confirmAnswers.pop_front();
+        return answer;
+    }
+    EndedRunChoice offerEndedRun(const QString &question) override
+    {
+        endedRunOffers.append(question);
+        const EndedRunChoice answer =
+            endedRunAnswers.empty() ? EndedRunChoice::Later : endedRunAnswers.front();
+        if (!endedRunAnswers.empty())
+            endedRunAnswers.pop_front();
+        return answer;
+    }
 
 private:
     static std::optional<QString> next(std::deque<QString> &answers)

@@ -250,7 +250,10 @@ private slots:
         importInto(program, fixture(QStringLiteral("quiz.gift"), threeQuestions), 60);
         const QString opened = file(QStringLiteral("opened.tsf"));
         QVERIFY(QFile::copy(testDataPath(QStringLiteral("one-question.tsf")), opened));
+        // The import named the test, so opening asks first; "Открыть".
+        program.prompts.confirmAnswers.push_back(true);
         program.props.openChosenFile(opened);
+        QCOMPARE(program.prompts.questions.size(), 1);
         QCOMPARE(listEntries(program), QStringList{QStringLiteral("Вопрос 1")});
         QCOMPARE(program.test.question(1).QText, QStringLiteral("Вопрос 1"));
         QCOMPARE(program.test.question(1).ARight, QStringLiteral("1;"));

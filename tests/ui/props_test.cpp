@@ -184,7 +184,9 @@ private slots:
         const QString path = copyOf("one-question.tsf", "again.tsf");
         browse(path);
         get<QLineEdit>("edName")->setText(QStringLiteral("changed"));
+        m_prompts.confirmAnswers.push_back(true); // "Открыть": the typed name may go
         browse(QString());
+        QCOMPARE(m_prompts.questions.size(), 1);
         QCOMPARE(text("edName"), QStringLiteral("Новый тест"));
         QVERIFY(m_test.TestLoaded);
     }

@@ -6,5 +6,6 @@
 #include <vector>
 
 // The problems of the test as the author would edit it now: its question table once built, or
-// else the table that "Редактирование вопросов" would build, made on a copy so nothing changes.
-std::vector<Problem> problemsAsEdited(const TTest &test);
+// else the table that "Редактирование вопросов" would build, made on a copy so nothing changes;
+// savesScrambled: whether "Шифровать файл" is ticked.
+std::vector<Problem> problemsAsEdited(const TTest &test, bool savesScrambled);

@@ -21,6 +21,7 @@ void TfrmProps::createMenu()
     QMenu *file = m_menuBar->addMenu(QStringLiteral("&Файл"));
     file->setObjectName(QStringLiteral("menuFile"));
 
+    createFreshRunActions(*file);
     actOpenTest = file->addAction(QStringLiteral("Открыть тест…"), this,
                                   [this] { guarded(&TfrmProps::openTestClick); });
     actOpenTest->setObjectName(QStringLiteral("actOpenTest"));

@@ -14,6 +14,7 @@
 #include "testfile/reader.h"
 #include "ui/Check/problemsasedited.h"
 #include "ui/Export/exportcommand.h"
+#include "ui/Props/filedrops.h"
 #include "ui/Props/gradingmarks.h"
 #include "ui/common/buttonedit.h"
 #include "ui/common/guarded.h"
@@ -25,13 +26,11 @@
 
 #include <QAction>
 #include <QCheckBox>
-#include <QDragEnterEvent>
-#include <QDropEvent>
 #include <QLineEdit>
 #include <QMenuBar>
-#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QToolButton>
 
 namespace {
@@ -58,8 +57,12 @@ TfrmProps::TfrmProps(TTest &test, Prompts &prompts, QuestionEditor &editor, QWid
     setTabOrder();
     createShortcuts();
     connectHandlers();
-    setAcceptDrops(true);
+    watchUnsavedWork();
+    new TestFileDrops(
+        *this, [this] { return pathMayChange(); },
+        [this](const QString &path) { openChosenFile(path); });
     m_test.QuestionsReady = false;
+    m_untouchedHeader = typedHeader();
     Look::centreOnDesktop(*this);
 }
 
@@ -97,19 +100,6 @@ void TfrmProps::createShortcuts()
         withShortcutText(QStringLiteral("Обзор"), {QKeySequence(Qt::ALT | Qt::Key_Down)}));
 }
 
-void TfrmProps::dragEnterEvent(QDragEnterEvent *event)
-{
-    if (pathMayChange() && event->mimeData()->hasUrls() &&
-        event->mimeData()->urls().first().isLocalFile())
-        event->acceptProposedAction();
-}
-
-void TfrmProps::dropEvent(QDropEvent *event)
-{
-    event->acceptProposedAction();
-    openChosenFile(event->mimeData()->urls().first().toLocalFile());
-}
-
 void TfrmProps::cePathButtonClick()
 {
     openFileNamed(m_prompts.chooseTestFile(cePath->text()));
@@ -130,11 +120,20 @@ void TfrmProps::openChosenFile(const QString &path)
 // Every way of naming a test runs this one flow, so each keeps the same messages and rule.
 void TfrmProps::openFileNamed(const std::optional<QString> &name)
 {
+    const QString previousPath = cePath->text();
+    const bool previouslyLoaded = m_test.TestLoaded;
     m_test.TestLoaded = false;
     if (name)
         cePath->setText(withTestExtension(*name));
-    if (isExistingFile(cePath->text()))
+    if (!isExistingFile(cePath->text()))
+        return;
+    if (mayReplaceTyped(cePath->text())) {
         OpenTest(cePath->text());
+        return;
+    }
+    // Not opening must change nothing, or a later save would write over the file just declined.
+    cePath->setText(previousPath);
+    m_test.TestLoaded = previouslyLoaded;
 }
 
 // The path is chosen, and a test opened, only until the question table is built.
@@ -145,6 +144,17 @@ bool TfrmProps::pathMayChange() const
 
 void TfrmProps::OpenTest(const QString &path)
 {
+    showOpenedHeader(path);
+    // The author's last choice wins: an opened test replaces questions imported before it.
+    m_test.ImportedQuestions.clear();
+    m_test.TestLoaded = true;
+    m_untouchedHeader = typedHeader();
+    keepUnsaved();
+}
+
+void TfrmProps::showOpenedHeader(const QString &path)
+{
+    const QScopedValueRollback showing(m_showingHeader, true);
     LoadTestLines(m_test, path);
     using namespace Layout;
     edName->setText(headerText(m_test, Name));
@@ -161,9 +171,6 @@ void TfrmProps::OpenTest(const QString &path)
     edRes3->setText(headerText(m_test, Res3));
     edRes4->setText(headerText(m_test, Res4));
     edRes5->setText(headerText(m_test, Res5));
-    // The author's last choice wins: an opened test replaces questions imported before it.
-    m_test.ImportedQuestions.clear();
-    m_test.TestLoaded = true;
 }
 
 void TfrmProps::GatherProps()
@@ -201,18 +208,25 @@ void TfrmProps::buildQuestions()
     seQCount->bringIntoRange();
     GatherProps();
     if (!m_test.QuestionsReady) {
-        m_test.QuestionsReady = true;
-        seQCount->setEnabled(false);
-        cePath->setEnabled(false);
-        actOpenTest->setEnabled(false);
-        actImportQuestions->setEnabled(false);
-        sbSave->show();
-        m_editor.clearQuestionList();
+        lockPathAndCount();
         buildQuestionTable(m_test,
                            [this](const QString &text) { m_editor.appendQuestionEntry(text); });
         // An accepted import sets the count, whatever the box was changed to since.
         seQCount->setValue(m_test.QCount);
+        keepUnsaved();
     }
+}
+
+// The question table is made once a run: from now on it, not a file, is what gets saved.
+void TfrmProps::lockPathAndCount()
+{
+    m_test.QuestionsReady = true;
+    seQCount->setEnabled(false);
+    cePath->setEnabled(false);
+    actOpenTest->setEnabled(false);
+    actImportQuestions->setEnabled(false);
+    sbSave->show();
+    m_editor.clearQuestionList();
 }
 
 void TfrmProps::importQuestionsClick()
@@ -255,7 +269,8 @@ void TfrmProps::exportQuestionsClick()
 void TfrmProps::checkTestClick()
 {
     GatherProps();
-    const std::optional<qint32> chosen = m_showCheckReport(problemsAsEdited(m_test), this);
+    const std::optional<qint32> chosen =
+        m_showCheckReport(problemsAsEdited(m_test, cbCrypt->isChecked()), this);
     if (!chosen)
         return;
     showEditorAt(*chosen);
@@ -287,6 +302,10 @@ void TfrmProps::SaveTest()
     saveTest(m_test, cbCrypt->isChecked() ? SaveForm::Scrambled : SaveForm::Plain);
     sbSave->setEnabled(false);
     sbNext->setEnabled(false);
+    if (m_unsaved)
+        m_unsaved->remove();
+    m_unsaved.reset();
+    endRun();
 }
 
 QString TfrmProps::description() const

@@ -1,11 +1,15 @@
 #pragma once
 
+#include "authoring/unsavedrun.h"
 #include "ui/Check/checkreport.h"
 #include "ui/Import/importpreview.h"
 
+#include <QDateTime>
+#include <QStringList>
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 class ButtonEdit;
@@ -16,11 +20,16 @@ class QGroupBox;
 class QLabel;
 class QAction;
 class QLineEdit;
+class QMenu;
 class QMenuBar;
 class QPlainTextEdit;
 class QPushButton;
 class QuestionEditor;
 struct TTest;
+
+// Starts another instance of this program with arguments; false when it could not be started.
+using StartInstance = std::function<bool(const QStringList &arguments)>;
+bool startProgramInstance(const QStringList &arguments);
 
 // The test properties window, the program's main window: the test's header, where the file
 // lives, and the road from there to the question editor and the saved test.
@@ -45,17 +54,22 @@ public:
     // happens (opening it said why); a test without question n says so.
     void editQuestion(qint32 n);
 
+    // Before the window is first shown: offers each run that ended unsaved, newest first, until
+    // one is restored; from then on keeps this run's unsaved work in its recovery file.
+    void offerEndedRuns();
+    // Where the recovery file's time comes from; tests set their own.
+    void setClock(std::function<QDateTime()> clock) { m_clock = std::move(clock); }
+    // How "Новый тест" and "Открыть другой тест…" start the fresh run; tests record it instead.
+    void setStartInstance(StartInstance start) { m_startInstance = std::move(start); }
+
     // How "Проверить тест" shows its report; tests answer it in place of the modal window.
     void setCheckReport(ShowCheckReport show) { m_showCheckReport = std::move(show); }
     // How "Импорт вопросов…" shows its preview; tests answer it in place of the modal window.
     void setImportPreview(ShowImportPreview show) { m_showImportPreview = std::move(show); }
 
-protected:
-    void dragEnterEvent(QDragEnterEvent *event) override;
-    void dropEvent(QDropEvent *event) override;
-
 private:
     void createMenu();
+    void createFreshRunActions(QMenu &file);
     void createControls();
     void createShortcuts();
     void createGradingRows();
@@ -77,6 +91,20 @@ private:
     // The test with the header on screen, leaving the run's own test as it is.
     TTest shownTest() const;
 
+    void showOpenedHeader(const QString &path);
+    void lockPathAndCount();
+    void endRun();
+    void startFreshRun(const QStringList &arguments);
+
+    TypedHeader typedHeader() const;
+    void showTypedHeader(const TypedHeader &header);
+    bool headerTyped() const;
+    bool mayReplaceTyped(const QString &path);
+    void watchUnsavedWork();
+    void keepUnsaved();
+    UnsavedRun unsavedRun() const;
+    void restoreRun(const UnsavedRun &run);
+
     QString description() const;
     void setDescription(const QString &text);
 
@@ -84,8 +112,18 @@ private:
     Prompts &m_prompts;
     QuestionEditor &m_editor;
 
+    std::unique_ptr<UnsavedRunFile> m_unsaved;
+    // The header as it was last shown from defaults or a file; nothing when it was restored, as
+    // everything restored is unsaved.
+    std::optional<TypedHeader> m_untouchedHeader;
+    bool m_showingHeader = false; // filling the window is not the author's change
+    std::function<QDateTime()> m_clock = &QDateTime::currentDateTime;
+
     QMenuBar *m_menuBar = nullptr;
     QAction *actOpenTest = nullptr;
+    QAction *actNewTest = nullptr;
+    QAction *actOpenOtherTest = nullptr;
+    StartInstance m_startInstance = startProgramInstance;
     ShowCheckReport m_showCheckReport = showCheckReport;
     QAction *actImportQuestions = nullptr;
     ShowImportPreview m_showImportPreview = showImportPreview;

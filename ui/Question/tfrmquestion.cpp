@@ -142,6 +142,7 @@ void TfrmQuestion::SaveQ(qint32 n)
     storePicture(n, q);
     lbQList->tick(n - 1);
     m_marks->questionChanged(n);
+    questionStored();
 }
 
 void TfrmQuestion::clearQuestionList()

@@ -6,6 +6,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPushButton>
 
 #include <algorithm>
 #include <array>
@@ -135,6 +136,31 @@ void QtPrompts::showAbout()
                        "тестирования.</p><p>Распространяется на условиях лицензии GNU GPL "
                        "версии 3 или более поздней.</p>")
             .arg(QCoreApplication::applicationVersion()));
+}
+
+bool QtPrompts::confirm(const QString &question, const QString &action)
+{
+    QMessageBox box(QMessageBox::Question, applicationTitle(), question, QMessageBox::NoButton,
+                    QApplication::activeWindow());
+    QPushButton *yes = box.addButton(action, QMessageBox::AcceptRole);
+    box.setDefaultButton(box.addButton(QStringLiteral("Отмена"), QMessageBox::RejectRole));
+    box.exec();
+    return box.clickedButton() == yes;
+}
+
+EndedRunChoice QtPrompts::offerEndedRun(const QString &question)
+{
+    QMessageBox box(QMessageBox::Question, applicationTitle(), question, QMessageBox::NoButton,
+                    QApplication::activeWindow());
+    QPushButton *restore = box.addButton(QStringLiteral("Восстановить"), QMessageBox::AcceptRole);
+    QPushButton *remove = box.addButton(QStringLiteral("Удалить"), QMessageBox::DestructiveRole);
+    QPushButton *later = box.addButton(QStringLiteral("Позже"), QMessageBox::RejectRole);
+    box.setDefaultButton(restore);
+    box.setEscapeButton(later);
+    box.exec();
+    if (box.clickedButton() == restore)
+        return EndedRunChoice::Restore;
+    return box.clickedButton() == remove ? EndedRunChoice::Remove : EndedRunChoice::Later;
 }
 
 QString applicationTitle()

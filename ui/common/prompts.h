@@ -17,6 +17,9 @@ struct ExportTarget
     ExportFormat format = ExportFormat::Gift;
 };
 
+// The start-up offer of a run that ended without being saved.
+enum class EndedRunChoice { Restore, Remove, Later };
+
 // Every message box and file dialog the windows show goes through this, so tests can answer
 // them in advance and read what the author would have been shown.
 class Prompts
@@ -42,6 +45,9 @@ public:
     // Where the results are saved: its extension (.xlsx, .csv, .pdf) tells the format.
     virtual std::optional<QString> chooseResultsFile() = 0;
     virtual void showAbout() = 0;
+    // A question the author answers with the action it names or with "Отмена".
+    virtual bool confirm(const QString &question, const QString &action) = 0;
+    virtual EndedRunChoice offerEndedRun(const QString &question) = 0;
 };
 
 class QtPrompts : public Prompts
@@ -57,6 +63,8 @@ public:
     std::optional<QString> chooseResultsFolder() override;
     std::optional<QString> chooseResultsFile() override;
     void showAbout() override;
+    bool confirm(const QString &question, const QString &action) override;
+    EndedRunChoice offerEndedRun(const QString &question) override;
 };
 
 // The test file save dialog, set up but not yet shown.

@@ -1,0 +1,330 @@
+// The safety nets around an authoring run: the recovery file of unsaved work and the question
+// before a chosen test replaces what the author typed.
+#include "authoring/unsavedrun.h"
+#include "model/test.h"
+#include "testfile/statefolder.h"
+#include "tests/support/program.h"
+#include "tests/support/testfiles.h"
+#include "tests/support/uifixtures.h"
+#include "ui/common/buttonedit.h"
+#include "ui/common/look.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QUrl>
+
+#include <memory>
+
+namespace {
+
+const QDateTime Written(QDate(2026, 12, 21), QTime(15, 40));
+
+// The program as start-up makes it: with its recovery file, after the offers of ended runs.
+std::unique_ptr<Program> startProgram(std::deque<EndedRunChoice> answers = {})
+{
+    auto program = std::make_unique<Program>();
+    program->props.setClock([] { return Written; });
+    program->prompts.endedRunAnswers = std::move(answers);
+    program->props.offerEndedRuns();
+    return program;
+}
+
+QStringList unsavedFiles()
+{
+    return QDir(stateFolder() + QStringLiteral("/unsaved"))
+        .entryList({QStringLiteral("*.json")}, QDir::Files);
+}
+
+QString savedTest(const QString &path, const QString &name)
+{
+    Program program;
+    program.choosePath(path);
+    typeInto(program.field("edName"), name);
+    typeInto(program.propsSpin("seQCount"), QStringLiteral("3"));
+    program.editQuestions([&] { program.clickIn(program.editor, "sbFinish"); });
+    program.clickIn(program.props, "sbSave");
+    return path;
+}
+
+} // namespace
+
+class SafetyTest : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    QTemporaryDir m_state;
+
+private slots:
+    void initTestCase()
+    {
+        qputenv("XDG_STATE_HOME", m_state.path().toUtf8());
+        Look::applyToApplication(*qApp);
+    }
+
+    void init() { QDir(stateFolder()).removeRecursively(); }
+
+    void unsavedQuestionsComeBackReadyToSave()
+    {
+        const QString path = m_dir.filePath(QStringLiteral("restored.tsf"));
+        {
+            auto ended = startProgram();
+            typeInto(ended->field("edName"), QStringLiteral("Алгебра"));
+            ended->at<ButtonEdit>(ended->props, "cePath")->setText(path);
+            ended->editQuestions([&] {
+                ended->questionText()->setPlainText(QStringLiteral("Сколько будет 2 + 2?"));
+                typeInto(ended->answer(1), QStringLiteral("4"));
+                ended->clickIn(ended->editor, "sbNext");
+                // The window closes with question 2 on screen, never stored.
+                ended->questionText()->setPlainText(QStringLiteral("Потерянный"));
+            });
+            QCOMPARE(unsavedFiles().size(), 1);
+        }
+        auto program = startProgram({EndedRunChoice::Restore});
+        QCOMPARE(program->prompts.endedRunOffers,
+                 QStringList{QStringLiteral(
+                     "Восстановить несохранённый тест «Алгебра» от 21.12.2026 15:40?")});
+        QCOMPARE(program->field("edName")->text(), QStringLiteral("Алгебра"));
+        QVERIFY(program->at<QPushButton>(program->props, "sbSave")->isVisibleTo(&program->props));
+        QVERIFY(!program->at<ButtonEdit>(program->props, "cePath")->isEnabled());
+        QCOMPARE(program->test.question(1).QText, QStringLiteral("Сколько будет 2 + 2?"));
+        QCOMPARE(program->test.question(1).Answers[0], QStringLiteral("4"));
+        QCOMPARE(program->test.question(2).QText, QStringLiteral("Вопрос 2"));
+
+        program->clickIn(program->props, "sbSave");
+        QVERIFY(program->prompts.errors.isEmpty());
+        QVERIFY(readBytes(path).contains("qtext_=\xd1\xea\xee\xeb\xfc\xea\xee"));
+        QVERIFY(unsavedFiles().isEmpty());
+    }
+
+    void eachAnswerToTheOfferKeepsOrDropsTheFile_data()
+    {
+        QTest::addColumn<EndedRunChoice>("answer");
+        QTest::addColumn<int>("filesAfterTheNextRunTyped");
+        QTest::addColumn<int>("offersAtTheStartAfter");
+        QTest::newRow("Позже keeps it beside the new run's") << EndedRunChoice::Later << 2 << 2;
+        QTest::newRow("Удалить drops it for good") << EndedRunChoice::Remove << 1 << 1;
+        QTest::newRow("Восстановить goes on in it") << EndedRunChoice::Restore << 1 << 1;
+    }
+
+    void eachAnswerToTheOfferKeepsOrDropsTheFile()
+    {
+        QFETCH(EndedRunChoice, answer);
+        QFETCH(int, filesAfterTheNextRunTyped);
+        QFETCH(int, offersAtTheStartAfter);
+        typeInto(startProgram()->field("edName"), QStringLiteral("Первый"));
+        {
+            auto next = startProgram({answer});
+            QCOMPARE(next->prompts.endedRunOffers.size(), 1);
+            typeInto(next->field("edDisc"), QStringLiteral("История"));
+            QCOMPARE(unsavedFiles().size(), filesAfterTheNextRunTyped);
+        }
+        QCOMPARE(startProgram()->prompts.endedRunOffers.size(), offersAtTheStartAfter);
+    }
+
+    void aRunStillGoingOnIsNotOffered()
+    {
+        auto running = startProgram();
+        typeInto(running->field("edName"), QStringLiteral("Идёт"));
+        QVERIFY(startProgram()->prompts.endedRunOffers.isEmpty());
+        QVERIFY(writeBytes(QDir(stateFolder()).filePath(QStringLiteral("unsaved/run-1-1.json")),
+                           "{\"format\": \"quorvex-unsaved-1\", \"table\": \"sideways\"}"));
+        QVERIFY(startProgram()->prompts.endedRunOffers.isEmpty());
+    }
+
+    void onlyWhatDiffersFromAFileIsKept()
+    {
+        const QString path =
+            savedTest(m_dir.filePath(QStringLiteral("kept.tsf")), QStringLiteral("Сохранённый"));
+        auto program = startProgram();
+        program->choosePath(path);
+        QCOMPARE(program->field("edName")->text(), QStringLiteral("Сохранённый"));
+        QVERIFY(unsavedFiles().isEmpty());
+        typeInto(program->field("edRes5"), QStringLiteral("Пять"));
+        QCOMPARE(unsavedFiles().size(), 1);
+        typeInto(program->field("edRes5"), QStringLiteral("Отлично"));
+        QVERIFY(unsavedFiles().isEmpty());
+    }
+
+    void choosingATestAsksBeforeReplacingWhatWasTyped_data()
+    {
+        QTest::addColumn<QString>("typedName");
+        QTest::addColumn<bool>("answer");
+        QTest::addColumn<bool>("asked");
+        QTest::addColumn<QString>("nameAfter");
+        QTest::addColumn<QString>("pathAfter");
+        QTest::addColumn<int>("questionsAfter");
+        QTest::newRow("nothing typed: opened at once")
+            << QString() << false << false << QStringLiteral("Другой") << "other.tsf" << 3;
+        QTest::newRow("typed, Открыть") << QStringLiteral("Мой") << true << true
+                                        << QStringLiteral("Другой") << "other.tsf" << 3;
+        QTest::newRow("typed, Отмена changes nothing")
+            << QStringLiteral("Мой") << false << true << QStringLiteral("Мой") << "mine.tsf" << 10;
+    }
+
+    void choosingATestAsksBeforeReplacingWhatWasTyped()
+    {
+        QFETCH(QString, typedName);
+        QFETCH(bool, answer);
+        QFETCH(bool, asked);
+        QFETCH(QString, nameAfter);
+        QFETCH(QString, pathAfter);
+        QFETCH(int, questionsAfter);
+        const QString other =
+            savedTest(m_dir.filePath(QStringLiteral("other.tsf")), QStringLiteral("Другой"));
+        Program program;
+        program.choosePath(m_dir.filePath(QStringLiteral("mine")));
+        if (!typedName.isNull())
+            typeInto(program.field("edName"), typedName);
+        program.prompts.confirmAnswers.push_back(answer);
+        program.choosePath(other);
+
+        const QStringList expectedQuestions{
+            QStringLiteral("Открыть тест «other.tsf»? Введённые данные будут заменены.")};
+        QCOMPARE(program.prompts.questions, asked ? expectedQuestions : QStringList());
+        QCOMPARE(program.field("edName")->text(), nameAfter);
+        QCOMPARE(program.at<ButtonEdit>(program.props, "cePath")->text(),
+                 m_dir.filePath(pathAfter));
+        // Declined, the run's questions still come from where they did: defaults, not the file.
+        program.editQuestions([&] { program.clickIn(program.editor, "sbFinish"); });
+        QCOMPARE(program.test.Questions.size(), std::size_t(questionsAfter));
+    }
+
+    void aTestOpenedUntouchedIsReplacedWithoutAQuestion()
+    {
+        const QString first =
+            savedTest(m_dir.filePath(QStringLiteral("first.tsf")), QStringLiteral("Первый"));
+        const QString second =
+            savedTest(m_dir.filePath(QStringLiteral("second.tsf")), QStringLiteral("Второй"));
+        Program program;
+        program.choosePath(first);
+        program.choosePath(second);
+        QVERIFY(program.prompts.questions.isEmpty());
+        QCOMPARE(program.field("edName")->text(), QStringLiteral("Второй"));
+    }
+
+    void afterTheSaveTheHeaderIsReadOnlyAndSaysWhere()
+    {
+        const QString path = m_dir.filePath(QStringLiteral("over.tsf"));
+        Program program;
+        QVERIFY(!program.at<QAction>(program.props, "actNewTest")->isEnabled());
+        program.choosePath(path);
+        program.editQuestions([&] { program.clickIn(program.editor, "sbFinish"); });
+        program.clickIn(program.props, "sbSave");
+        QVERIFY(program.prompts.errors.isEmpty());
+
+        auto *status = program.at<QLabel>(program.props, "lblQInfo");
+        QCOMPARE(status->toolTip(), QStringLiteral("Тест сохранён: ") + path);
+        QVERIFY(status->text().startsWith(QStringLiteral("Тест сохранён: ")));
+        QVERIFY(status->fontMetrics().horizontalAdvance(status->text()) <= status->width());
+        typeInto(program.field("edName"), QStringLiteral("Потеряется"));
+        QCOMPARE(program.field("edName")->text(), QStringLiteral("Новый тест"));
+        QVERIFY(program.at<QPlainTextEdit>(program.props, "meDescription")->isReadOnly());
+        QVERIFY(program.propsSpin("seMax2")->isReadOnly());
+        QVERIFY(!program.at<QCheckBox>(program.props, "cbCrypt")->isEnabled());
+        QVERIFY(program.at<QAction>(program.props, "actNewTest")->isEnabled());
+    }
+
+    void aFreshRunIsANewInstanceAndThisOneCloses_data()
+    {
+        QTest::addColumn<QByteArray>("action");
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<bool>("instanceStarts");
+        QTest::addColumn<QStringList>("startedWith");
+        QTest::addColumn<bool>("closed");
+        const QString other = QStringLiteral("/тесты/-другой.tsf");
+        QTest::newRow("Новый тест")
+            << QByteArray("actNewTest") << QString() << true << QStringList() << true;
+        QTest::newRow("Открыть другой тест…") << QByteArray("actOpenOtherTest") << other << true
+                                              << QStringList{QStringLiteral("--"), other} << true;
+        QTest::newRow("Открыть другой тест…, cancelled")
+            << QByteArray("actOpenOtherTest") << QString() << true << QStringList() << false;
+        QTest::newRow("the instance does not start")
+            << QByteArray("actNewTest") << QString() << false << QStringList() << false;
+    }
+
+    void aFreshRunIsANewInstanceAndThisOneCloses()
+    {
+        QFETCH(QByteArray, action);
+        QFETCH(QString, chosen);
+        QFETCH(bool, instanceStarts);
+        QFETCH(QStringList, startedWith);
+        QFETCH(bool, closed);
+        Program program;
+        program.choosePath(m_dir.filePath(QStringLiteral("fresh.tsf")));
+        program.editQuestions([&] { program.clickIn(program.editor, "sbFinish"); });
+        program.clickIn(program.props, "sbSave");
+        program.props.show();
+        QList<QStringList> started;
+        program.props.setStartInstance([&](const QStringList &arguments) {
+            started.append(arguments);
+            return instanceStarts;
+        });
+        program.prompts.openTestAnswers.push_back(chosen);
+        program.at<QAction>(program.props, action.constData())->trigger();
+
+        const bool asked = action == "actNewTest" || !chosen.isNull();
+        QCOMPARE(started, asked ? QList<QStringList>{startedWith} : QList<QStringList>());
+        QCOMPARE(!program.props.isVisible(), closed);
+        QCOMPARE(program.prompts.errors.size(), qsizetype(asked && !instanceStarts ? 1 : 0));
+    }
+
+    void aFileDroppedOnAFieldOpensWhileTextGoesIn_data()
+    {
+        QTest::addColumn<bool>("file");
+        QTest::addColumn<bool>("tableBuilt");
+        QTest::addColumn<bool>("accepted");
+        QTest::addColumn<QString>("disciplineAfter");
+        QTest::addColumn<bool>("opened");
+        QTest::newRow("a file opens") << true << false << true << QString() << true;
+        QTest::newRow("a file is refused once the path is fixed")
+            << true << true << false << QStringLiteral("Химия") << false;
+        QTest::newRow("text goes into the field")
+            << false << false << true << QStringLiteral("ХимияИстория") << false;
+    }
+
+    void aFileDroppedOnAFieldOpensWhileTextGoesIn()
+    {
+        QFETCH(bool, file);
+        QFETCH(bool, tableBuilt);
+        QFETCH(bool, accepted);
+        QFETCH(QString, disciplineAfter);
+        QFETCH(bool, opened);
+        const QString path =
+            savedTest(m_dir.filePath(QStringLiteral("dropped.tsf")), QStringLiteral("Брошенный"));
+        Program program;
+        program.props.show();
+        QLineEdit *discipline = program.field("edDisc");
+        typeInto(discipline, QStringLiteral("Химия"));
+        program.prompts.confirmAnswers.push_back(true); // "Открыть" over what was typed
+        if (tableBuilt)
+            program.editQuestions([&] { program.clickIn(program.editor, "sbFinish"); });
+
+        QMimeData data;
+        const QUrl url = QUrl::fromLocalFile(path);
+        if (file)
+            data.setUrls({url});
+        data.setText(file ? url.toString() : QStringLiteral("История"));
+        const QPoint end(discipline->width() - 2, discipline->height() / 2);
+        QDragEnterEvent enter(end, Qt::CopyAction, &data, Qt::LeftButton, {});
+        QCoreApplication::sendEvent(discipline, &enter);
+        QCOMPARE(enter.isAccepted(), accepted);
+        if (accepted) {
+            QDropEvent drop(end, Qt::CopyAction, &data, Qt::LeftButton, {});
+            QCoreApplication::sendEvent(discipline, &drop);
+        }
+        QCOMPARE(discipline->text(), disciplineAfter);
+        QCOMPARE(program.field("edName")->text() == QStringLiteral("Брошенный"), opened);
+        QVERIFY(program.prompts.errors.isEmpty());
+    }
+};
+
+QTEST_MAIN(SafetyTest)
+#include "safety_test.moc"

@@ -123,47 +123,51 @@ QString attributeValue(QStringView tag, QStringView attribute)
     return {};
 }
 
-void dropOuterEmptyLines(QStringList &lines)
+// The text without the empty lines before its first line and after its last.
+void dropOuterEmptyLines(QString &text)
 {
-    while (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast();
-    while (!lines.isEmpty() && lines.first().isEmpty())
-        lines.removeFirst();
+    qsizetype last = text.size();
+    while (last > 0 && text[last - 1] == u'\n')
+        --last;
+    text.truncate(last);
+    qsizetype first = 0;
+    while (first < text.size() && text[first] == u'\n')
+        ++first;
+    text.remove(0, first);
 }
 
+// Builds the lines in one text, each ended by "\n" until the last is dropped at the finish.
 class TextBuilder
 {
 public:
+    explicit TextBuilder(qsizetype expectedSize) { m_result.text.reserve(expectedSize); }
+
     void addCharacter(char32_t c)
     {
-        if (m_spacePending && !m_line.isEmpty())
-            m_line += u' ';
-        m_spacePending = false;
+        takePendingSpace();
         if (QChar::requiresSurrogates(c)) {
-            m_line += QChar(QChar::highSurrogate(c));
-            m_line += QChar(QChar::lowSurrogate(c));
+            m_result.text += QChar(QChar::highSurrogate(c));
+            m_result.text += QChar(QChar::lowSurrogate(c));
         } else {
-            m_line += QChar(char16_t(c));
+            m_result.text += QChar(char16_t(c));
         }
     }
     // Characters that are neither markup, entities nor white space, copied as they stand.
     void addRun(QStringView run)
     {
-        if (m_spacePending && !m_line.isEmpty())
-            m_line += u' ';
-        m_spacePending = false;
-        m_line += run;
+        takePendingSpace();
+        m_result.text += run;
     }
     void addSpace() { m_spacePending = true; }
     void breakLine()
     {
-        m_result.lines.append(m_line);
-        m_line.clear();
+        m_result.text += u'\n';
+        m_lineStart = m_result.text.size();
         m_spacePending = false;
     }
     void endBlock()
     {
-        if (!m_line.isEmpty())
+        if (!lineIsEmpty())
             breakLine();
     }
     void addImage(QString source) { m_result.imageSources.append(std::move(source)); }
@@ -171,13 +175,21 @@ public:
     HtmlText finish()
     {
         endBlock();
-        dropOuterEmptyLines(m_result.lines);
+        dropOuterEmptyLines(m_result.text);
         return std::move(m_result);
     }
 
 private:
+    bool lineIsEmpty() const { return m_result.text.size() == m_lineStart; }
+    void takePendingSpace()
+    {
+        if (m_spacePending && !lineIsEmpty())
+            m_result.text += u' ';
+        m_spacePending = false;
+    }
+
     HtmlText m_result;
-    QString m_line;
+    qsizetype m_lineStart = 0; // where the line being built starts in the text
     bool m_spacePending = false;
 };
 
@@ -252,7 +264,7 @@ void appendEscaped(QString &html, QStringView line)
 
 HtmlText htmlToText(QStringView html)
 {
-    TextBuilder out;
+    TextBuilder out(html.size());
     qsizetype i = 0;
     while (i < html.size()) {
         const QChar c = html[i];
@@ -286,9 +298,11 @@ HtmlText htmlToText(QStringView html)
 HtmlText plainToText(QStringView text)
 {
     HtmlText result;
-    for (QStringView line : text.split(u'\n'))
-        result.lines.append(line.trimmed().toString());
-    dropOuterEmptyLines(result.lines);
+    for (QStringView line : text.split(u'\n')) {
+        result.text += line.trimmed();
+        result.text += u'\n';
+    }
+    dropOuterEmptyLines(result.text);
     return result;
 }
 

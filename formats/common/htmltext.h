@@ -9,7 +9,7 @@
 
 struct HtmlText
 {
-    QStringList lines;        // without leading or trailing empty lines
+    QString text;             // lines joined by "\n", without leading or trailing empty lines
     QStringList imageSources; // the src of every <img>, in order
 };
 

@@ -21,7 +21,7 @@ constexpr std::array<Mark, 4> Marks{{{u"[html]", GiftTextFormat::Html},
 void takeHtml(GiftText &result, const QString &html)
 {
     HtmlText plain = htmlToText(html);
-    result.text = plain.lines.join(u'\n');
+    result.text = std::move(plain.text);
     result.imageSources = std::move(plain.imageSources);
 }
 

@@ -110,7 +110,7 @@ void takeMoodleQuestion(const MoodleQuestion &raw, QuestionCollector &collector,
             return refuse(
                 QStringLiteral("доля ответа %1 «%2» — не число").arg(k + 1).arg(answer.fraction));
         answerPictures = answerPictures || answer.hasPictures;
-        const QString text = readable(answer.text).lines.join(u' ');
+        const QString text = readable(answer.text).text.replace(u'\n', u' ');
         if (text.isEmpty())
             blanksDropped = true;
         else
@@ -134,7 +134,7 @@ void takeMoodleQuestion(const MoodleQuestion &raw, QuestionCollector &collector,
     DraftQuestion draft;
     draft.line = raw.line;
     draft.keepOuterSpaces = true;
-    draft.text = text.lines.join(u'\n');
+    draft.text = text.text;
     for (const Choice &choice : choices) {
         draft.answers.append(choice.text);
         draft.correct.append(choice.correct);

@@ -3,6 +3,7 @@
 #include "formats/moodlexml/moodlexmlreader.h"
 #include "formats/moodlexml/moodlexmlwriter.h"
 #include "model/apperror.h"
+#include "model/linebreaks.h"
 #include "tests/support/hostilequizzes.h"
 #include "tests/support/qtprinters.h"
 #include "tests/support/residentmemory.h"
@@ -433,7 +434,7 @@ TEST(MoodleHtml, browserTextOfHtml)
         {u"<p></p><br>"_qs, {}},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(htmlToText(c.html).lines, c.lines) << c.html.toStdString();
+        EXPECT_EQ(htmlToText(c.html).text, c.lines.join(u'\n')) << c.html.toStdString();
 }
 
 TEST(MoodleHtml, imageSourcesAreCollected)
@@ -453,7 +454,7 @@ TEST(MoodleHtml, textSurvivesTheWayThere)
     };
     for (const QString &text : texts) {
         const QString html = textToHtml(text);
-        EXPECT_EQ(htmlToText(html).lines.join(u"\r\n"_qs), text) << html.toStdString();
+        EXPECT_EQ(storedText(htmlToText(html).text), text) << html.toStdString();
     }
 }
 

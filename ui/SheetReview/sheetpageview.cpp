@@ -73,7 +73,7 @@ void SheetPageView::paintEvent(QPaintEvent *)
 
 void SheetPageView::mousePressEvent(QMouseEvent *event)
 {
-    if (!m_page || event->button() != Qt::LeftButton)
+    if (!m_page || m_image.isNull() || event->button() != Qt::LeftButton)
         return;
     const QPointF onPage = pageToView().inverted().map(event->position());
     for (QuestionMarks &question : m_page->questions) {

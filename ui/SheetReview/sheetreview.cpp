@@ -65,6 +65,14 @@ QLineEdit *makeEdit(const QString &name)
     return edit;
 }
 
+void showWriting(QLabel *label, const QImage &crop)
+{
+    constexpr int Width = 240;
+    label->setPixmap(crop.isNull()
+                         ? QPixmap()
+                         : QPixmap::fromImage(crop.scaledToWidth(Width, Qt::SmoothTransformation)));
+}
+
 } // namespace
 
 SheetReview::SheetReview(SheetReviewInput input, Prompts &prompts, ShowResults showResults,
@@ -114,9 +122,15 @@ void SheetReview::build()
                                  .arg(student.surname, student.name, student.className),
                              number);
     cbClassList->setEnabled(!m_input.classList.empty());
+    lblWrittenSurname = new QLabel;
+    lblWrittenName = new QLabel;
+    lblWrittenClass = new QLabel;
     auto *form = new QFormLayout;
+    form->addRow(QStringLiteral("На бланке:"), lblWrittenSurname);
     form->addRow(QStringLiteral("&Фамилия:"), edSurname);
+    form->addRow(QStringLiteral("На бланке:"), lblWrittenName);
     form->addRow(QStringLiteral("&Имя:"), edName);
+    form->addRow(QStringLiteral("На бланке:"), lblWrittenClass);
     form->addRow(QStringLiteral("&Класс:"), edClass);
     form->addRow(QStringLiteral("Из &списка класса:"), cbClassList);
 
@@ -200,6 +214,8 @@ void SheetReview::showPage(int row)
         field->setEnabled(sheet != nullptr);
     if (!sheet) {
         pvPage->showPage(nullptr, {});
+        for (QLabel *writing : {lblWrittenSurname, lblWrittenName, lblWrittenClass})
+            writing->clear();
         lblReasons->setText(QStringLiteral("Все бланки записаны."));
         return;
     }
@@ -213,6 +229,9 @@ void SheetReview::showPage(int row)
         image = imageFromGrey(PageFile(page.source.file).page(page.source.page - 1));
     });
     pvPage->showPage(&page, image);
+    showWriting(lblWrittenSurname, page.surname);
+    showWriting(lblWrittenName, page.name);
+    showWriting(lblWrittenClass, page.schoolClass);
     edSurname->setText(sheet->student.surname);
     edName->setText(sheet->student.name);
     edClass->setText(sheet->student.className);

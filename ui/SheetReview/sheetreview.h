@@ -72,6 +72,10 @@ private:
     QLineEdit *edSurname = nullptr;
     QLineEdit *edName = nullptr;
     QLineEdit *edClass = nullptr;
+    // What the student wrote on the page, beside the field it goes into.
+    QLabel *lblWrittenSurname = nullptr;
+    QLabel *lblWrittenName = nullptr;
+    QLabel *lblWrittenClass = nullptr;
     QComboBox *cbClassList = nullptr;
     QLabel *lblReasons = nullptr;
     QPushButton *sbSave = nullptr;

@@ -128,7 +128,8 @@ private slots:
         }
         AnsweredScanDialogs dialogs;
         dialogs.scans = {scanOf(QStringLiteral("первый.png"), filled(4)),
-                         scanOf(QStringLiteral("второй.png"), doubtfulPage)};
+                         scanOf(QStringLiteral("второй.png"), doubtfulPage),
+                         m_dir.filePath(QStringLiteral("пропал.png"))};
         dialogs.classList = classList;
         RecordingPrompts prompts;
         QWidget window;
@@ -140,6 +141,11 @@ private slots:
         const StudentSheet &doubtful = review->sheets()[1];
         QCOMPARE(doubtful.journal, 5);
         QCOMPARE(boxOf(doubtful, greyed).state, BoxState::Doubtful);
+
+        // A scan that could not be read is named, and the rest are there for review.
+        auto *problems = control<QListWidget>(*review, "lbProblems");
+        QCOMPARE(problems->count(), 1);
+        QVERIFY(problems->item(0)->text().startsWith(QStringLiteral("пропал.png: ")));
 
         // The page with the doubtful box comes first though it was scanned second.
         auto *pages = control<QListWidget>(*review, "lbPages");

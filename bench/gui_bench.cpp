@@ -1,11 +1,13 @@
 // The steps of the windows that must feel instant, on the largest test.
 #include "bench/benchsupport.h"
+#include "paper/booklet.h"
 #include "picture/questionpicture.h"
 #include "testfile/paths.h"
 #include "testfile/writer.h"
 #include "tests/support/longtexts.h"
 #include "tests/support/oddtestfiles.h"
 #include "tests/support/testbuilders.h"
+#include "ui/Print/bookletpreview.h"
 #include "ui/Props/tfrmprops.h"
 #include "ui/Question/problemmarks.h"
 #include "ui/common/look.h"
@@ -13,6 +15,7 @@
 #include <QFile>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -121,6 +124,24 @@ private slots:
     {
         QFETCH(QByteArray, bytes);
         openAndPrepareEachTime(bytes, QStringList{});
+    }
+
+    // From "Печать…" with four variants, their sheets and the key to the preview's first page
+    // on screen; the other pages are drawn as they come into view.
+    void printPreviewShowsItsFirstPage()
+    {
+        TTest test = largestTest(m_path);
+        for (TQuestion &q : test.Questions)
+            q.HasImage = true;
+        PaperOptions options;
+        options.variants = 4;
+        QBENCHMARK {
+            const Booklet booklet = buildBooklet(test, options);
+            BookletPreview preview(booklet);
+            preview.show();
+            preview.findChild<QScrollArea *>(QStringLiteral("scrollPages"))->viewport()->grab();
+            QCOMPARE(preview.drawnPageCount(), 1);
+        }
     }
 
     // What the list's problem marks add to each store: the stored question's text changes, so

@@ -7,6 +7,7 @@
 #include "tests/paper/pdftext.h"
 #include "tests/support/recordingprompts.h"
 #include "tests/support/uifixtures.h"
+#include "ui/Print/bookletpreview.h"
 #include "ui/Print/papercommands.h"
 #include "ui/Print/printchoices.h"
 #include "ui/Print/printdialogs.h"
@@ -22,7 +23,9 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollArea>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QSpinBox>
 #include <QTemporaryDir>
 
@@ -55,6 +58,26 @@ public:
         return pdfPath;
     }
 };
+
+// What the preview's page area shows now, painted as the screen would.
+QImage viewedPages(BookletPreview &preview)
+{
+    return preview.findChild<QScrollArea *>(QStringLiteral("scrollPages"))
+        ->viewport()
+        ->grab()
+        .toImage();
+}
+
+bool hasInk(const QImage &image)
+{
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (qGray(image.pixel(x, y)) < 64)
+                return true;
+        }
+    }
+    return false;
+}
 
 class NoEditor : public QuestionEditor
 {
@@ -222,6 +245,50 @@ private slots:
         const QString box = m_prompts.plainMessages.front();
         QVERIFY(box.contains(PicturePath(test.TestPath, 2)));
         QVERIFY(box.contains(PicturePath(test.TestPath, 4)));
+    }
+
+    void previewDrawsOnlyThePagesInViewAndKeepsTheLastFew()
+    {
+        const Booklet booklet = buildBooklet(paperTest(60), variants(3));
+        const int pages = int(booklet.pages.size());
+        QVERIFY(pages > 20);
+        BookletPreview preview(booklet);
+        preview.show();
+        const QImage first = viewedPages(preview);
+        QVERIFY(preview.drawnPageCount() >= 1);
+        QVERIFY(preview.drawnPageCount() <= 2);
+        QVERIFY(hasInk(first));
+
+        preview.showPage(pages - 1);
+        const QImage last = viewedPages(preview);
+        const int drawnByThen = preview.drawnPageCount();
+        QVERIFY(drawnByThen <= 4);
+        QVERIFY(hasInk(last));
+        QVERIFY(last != first);
+
+        // Back to a page kept drawn: nothing is drawn again.
+        preview.showPage(0);
+        QCOMPARE(viewedPages(preview), first);
+        QCOMPARE(preview.drawnPageCount(), drawnByThen);
+
+        // Only the last few are kept: paging through the whole test draws the first one anew.
+        for (int page = 1; page < pages; ++page) {
+            preview.showPage(page);
+            viewedPages(preview);
+        }
+        const int drawnThrough = preview.drawnPageCount();
+        preview.showPage(0);
+        QCOMPARE(viewedPages(preview), first);
+        QVERIFY(preview.drawnPageCount() > drawnThrough);
+    }
+
+    void previewAsksToPrintFromItsButton()
+    {
+        const Booklet booklet = buildBooklet(paperTest(3), variants(1));
+        BookletPreview preview(booklet);
+        QSignalSpy asked(&preview, &BookletPreview::printRequested);
+        preview.findChild<QPushButton *>(QStringLiteral("btnPrint"))->click();
+        QCOMPARE(asked.size(), 1);
     }
 
     void savePdfWritesTheChosenFileBesideTheTestByDefault()

@@ -1,11 +1,12 @@
 #include "ui/Print/printdialogs.h"
 
 #include "paper/paperpdf.h"
+#include "ui/Print/bookletpreview.h"
 #include "ui/Print/printchoices.h"
 #include "ui/Print/printoptionsdialog.h"
 #include "ui/common/qtfiledialogs.h"
 
-#include <QPrintPreviewDialog>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QSettings>
 
@@ -21,14 +22,19 @@ std::optional<PaperOptions> QtPrintDialogs::askOptions(const QString &title, qui
 
 void QtPrintDialogs::preview(const Booklet &booklet)
 {
-    QPrinter printer(QPrinter::HighResolution);
-    // The pages carry their own margins.
-    printer.setFullPage(true);
-    printer.setPageSize(QPageSize(booklet.paperMillimetres, QPageSize::Millimeter));
-    QPrintPreviewDialog dialog(&printer, m_parent);
-    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
-                     [&booklet](QPrinter *target) { printBooklet(booklet, *target); });
-    dialog.exec();
+    BookletPreview preview(booklet, m_parent);
+    QObject::connect(&preview, &BookletPreview::printRequested, &preview, [&booklet, &preview] {
+        QPrinter printer(QPrinter::HighResolution);
+        // The pages carry their own margins.
+        printer.setFullPage(true);
+        printer.setPageSize(QPageSize(booklet.paperMillimetres, QPageSize::Millimeter));
+        QPrintDialog dialog(&printer, &preview);
+        if (dialog.exec() != QDialog::Accepted)
+            return;
+        printBooklet(booklet, printer);
+        preview.accept();
+    });
+    preview.exec();
 }
 
 std::optional<QString> QtPrintDialogs::choosePdfFile(const QString &suggested)

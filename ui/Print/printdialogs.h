@@ -17,7 +17,7 @@ public:
 
     // The print options dialog, opened with shuffleNumber offered; nothing when the author cancels.
     virtual std::optional<PaperOptions> askOptions(const QString &title, quint64 shuffleNumber) = 0;
-    // Qt's print preview of the booklet, from which the author prints through the print dialog.
+    // The booklet's preview, from which the author prints through the print dialog.
     virtual void preview(const Booklet &booklet) = 0;
     // Where the PDF goes; nothing when the author cancels.
     virtual std::optional<QString> choosePdfFile(const QString &suggested) = 0;

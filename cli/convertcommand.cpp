@@ -64,8 +64,7 @@ std::optional<ExportFormat> exportFormatOf(const QString &path)
 void writeTestFile(Questions &read, const QString &outPath)
 {
     read.test.TestPath = outPath;
-    saveTest(read.test, SaveForm::Plain);
-    storePictures(read.pictures, outPath);
+    storePictures(read.pictures, outPath, [&] { saveTest(read.test, SaveForm::Plain); });
 }
 
 struct Options

@@ -131,11 +131,15 @@ WriteResult writeFileAtomically(const QString &path, QByteArrayView data,
     return replaceFile(path, data, steps);
 }
 
+AppError writeFailure(const QString &path, const WriteResult &result)
+{
+    return AppError(AppError::Kind::CannotWrite, Messages::cannotCreateFile(path, result.reason))
+        .withCause(result.authorCause());
+}
+
 void writeFileOrThrow(const QString &path, QByteArrayView data, const FileCommitSteps &steps,
                       Links links)
 {
-    if (const WriteResult result = writeFileAtomically(path, data, steps, links); !result.ok) {
-        throw AppError(AppError::Kind::CannotWrite, Messages::cannotCreateFile(path, result.reason))
-            .withCause(result.authorCause());
-    }
+    if (const WriteResult result = writeFileAtomically(path, data, steps, links); !result.ok)
+        throw writeFailure(path, result);
 }

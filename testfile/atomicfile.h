@@ -3,6 +3,7 @@
 #include <QByteArrayView>
 #include <QString>
 
+class AppError;
 class QSaveFile;
 
 struct WriteResult
@@ -47,6 +48,10 @@ public:
 WriteResult writeFileAtomically(const QString &path, QByteArrayView data,
                                 const FileCommitSteps &steps = FileCommitSteps::system(),
                                 Links links = Links::Follow);
+
+// The error a failed write of the file at path is told as: "Cannot create file "%s". %s" with the
+// system's reason, and the cause in the author's words.
+AppError writeFailure(const QString &path, const WriteResult &result);
 
 // The same, for every file but the test itself: a failure throws AppError "Cannot create file "%s".
 // %s" with the system's reason, and the cause in the author's words.

@@ -1,9 +1,12 @@
 #include "testfile/writetarget.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <cerrno>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -53,4 +56,29 @@ bool nameIsTaken(const QString &path)
     {
     };
     return ::lstat(QFile::encodeName(path).constData(), &entry) == 0;
+}
+
+std::optional<WriteResult> unwritableTarget(const QString &path, Links links)
+{
+    if (std::optional<WriteResult> refused = refusedWriteTarget(path, links))
+        return refused;
+    const auto systemFailure = [](int errorNumber) {
+        return WriteResult{false, qt_error_string(errorNumber), errorNumber, {}};
+    };
+    const QByteArray name = QFile::encodeName(path);
+    struct stat entry
+    {
+    };
+    if (::stat(name.constData(), &entry) == 0) {
+        if (S_ISDIR(entry.st_mode))
+            return systemFailure(EISDIR);
+        // An existing file is written in place when its folder takes no new files.
+        if (::faccessat(AT_FDCWD, name.constData(), W_OK, AT_EACCESS) != 0)
+            return systemFailure(errno);
+        return std::nullopt;
+    }
+    const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
+    if (::faccessat(AT_FDCWD, folder.constData(), W_OK | X_OK, AT_EACCESS) != 0)
+        return systemFailure(errno);
+    return std::nullopt;
 }

@@ -14,3 +14,8 @@ std::optional<WriteResult> refusedWriteTarget(const QString &path, Links links);
 
 // Something, a link that leads nowhere included, already has this name.
 bool nameIsTaken(const QString &path);
+
+// Whether a write to path can go ahead at all, checked before anything of a set of files is
+// written: what refusedWriteTarget refuses, a folder, a missing folder, and a file or folder this
+// user may not write. Nothing when it can. A file system that fails midway is not foreseen here.
+std::optional<WriteResult> unwritableTarget(const QString &path, Links links);

@@ -1,11 +1,17 @@
 #include "formats/common/importplan.h"
 
 #include "formats/common/importedquestions.h"
+#include "model/apperror.h"
 #include "picture/questionpicture.h"
+#include "testfile/atomicfile.h"
 #include "testfile/paths.h"
+#include "testfile/wholefile.h"
 #include "testfile/writetarget.h"
 
+#include <QFile>
 #include <QFileInfo>
+
+#include <optional>
 
 QString freeTestPath(const QString &importPath)
 {
@@ -28,11 +34,81 @@ QStringList replacedPictures(const std::vector<QImage> &pictures, const QString 
     return replaced;
 }
 
-void storePictures(const std::vector<QImage> &pictures, const QString &testPath)
+namespace {
+
+// The pictures written so far and what each replaced, so that a failed import can leave the
+// folder as it found it.
+class WrittenPictures
 {
+public:
+    // Called before path is written.
+    void keep(const QString &path)
+    {
+        m_written.push_back(
+            {path, nameIsTaken(path) ? std::optional(readWholeFile(path)) : std::nullopt});
+    }
+
+    // The old bytes go back and new files go; answers the files that could not be put back.
+    QStringList putBack() const
+    {
+        QStringList lost;
+        for (auto written = m_written.rbegin(); written != m_written.rend(); ++written) {
+            const bool back = written->old
+                                  ? writeFileAtomically(written->path, *written->old,
+                                                        FileCommitSteps::system(), Links::Refuse)
+                                        .ok
+                                  : QFile::remove(written->path) || !nameIsTaken(written->path);
+            if (!back)
+                lost.append(written->path);
+        }
+        return lost;
+    }
+
+private:
+    struct Written
+    {
+        QString path;
+        std::optional<QByteArray> old; // nothing when the name was free
+    };
+    std::vector<Written> m_written;
+};
+
+} // namespace
+
+void storePictures(const std::vector<QImage> &pictures, const QString &testPath,
+                   const std::function<void()> &writeTest)
+{
+    std::vector<qint64> numbers;
     for (std::size_t i = 0; i < pictures.size(); ++i) {
         if (!pictures[i].isNull())
-            storeQuestionPicture(testPath, qint64(i) + 1, pictures[i]);
+            numbers.push_back(qint64(i) + 1);
+    }
+    for (const qint64 n : numbers) {
+        const QString path = PicturePath(testPath, n);
+        if (const std::optional<WriteResult> refused = unwritableTarget(path, Links::Refuse))
+            throw writeFailure(path, *refused);
+    }
+    if (writeTest) {
+        if (const std::optional<WriteResult> refused = unwritableTarget(testPath, Links::Follow))
+            throw writeFailure(testPath, *refused);
+    }
+    WrittenPictures written;
+    try {
+        for (const qint64 n : numbers) {
+            written.keep(PicturePath(testPath, n));
+            storeQuestionPicture(testPath, n, pictures[std::size_t(n - 1)]);
+        }
+        if (writeTest)
+            writeTest();
+    } catch (const AppError &error) {
+        const QStringList lost = written.putBack();
+        if (lost.isEmpty())
+            throw;
+        const QString notBack = QStringLiteral("прежние рисунки вернуть не удалось: %1")
+                                    .arg(lost.join(QLatin1String(", ")));
+        throw AppError(error.kind(), error.message())
+            .withCause(error.cause().isEmpty() ? notBack
+                                               : error.cause() + QStringLiteral("; ") + notBack);
     }
 }
 

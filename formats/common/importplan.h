@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <vector>
 
 // What taking imported questions into a test means, for the window's import and the tool's
@@ -20,9 +21,12 @@ QString freeTestPath(const QString &importPath);
 // none) would overwrite, in question order.
 QStringList replacedPictures(const std::vector<QImage> &pictures, const QString &testPath);
 
-// Writes every picture as its question's bitmap beside testPath. Throws AppError
-// "Cannot create file…".
-void storePictures(const std::vector<QImage> &pictures, const QString &testPath);
+// Writes every picture as its question's bitmap beside testPath, then the test by writeTest when
+// given. Every file is checked first, so that a folder that takes none of them is left alone;
+// when a write fails even so, each picture written gets back what it replaced, or goes. Throws
+// AppError "Cannot create file…".
+void storePictures(const std::vector<QImage> &pictures, const QString &testPath,
+                   const std::function<void()> &writeTest = {});
 
 // What a test still named by default is called after the import: the last part of the file's
 // category, or else the file's name without its extension.

@@ -21,7 +21,9 @@
 #include <QImage>
 #include <QTemporaryDir>
 
+#include <functional>
 #include <gtest/gtest.h>
+#include <map>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -183,4 +185,83 @@ TEST(PictureTarget, linkUnderAPictureNameIsInTheWayAndLeftAlone)
     }
     EXPECT_FALSE(QFile::exists(elsewhere + QStringLiteral("/created.bmp")));
     EXPECT_EQ(readBytes(outside), "outside");
+}
+
+namespace {
+
+// The folder's entries with their bytes, so that any change to it shows.
+std::map<QString, QByteArray> folderContent(const QString &folder)
+{
+    std::map<QString, QByteArray> content;
+    for (const QFileInfo &entry :
+         QDir(folder).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden))
+        content[entry.fileName()] = entry.isFile() ? readBytes(entry.filePath()) : "folder";
+    return content;
+}
+
+std::vector<QImage> redPictures(int count)
+{
+    std::vector<QImage> pictures(std::size_t(count), QImage(4, 4, QImage::Format_RGB32));
+    for (QImage &picture : pictures)
+        picture.fill(Qt::red);
+    return pictures;
+}
+
+struct HalfWayCase
+{
+    const char *what;
+    bool asNobody;
+    std::function<void(const QString &folder)> prepare;
+    bool testFails; // the test's own write fails after every picture was written
+};
+
+} // namespace
+
+// An import writes its pictures and then the test, or leaves the folder as it was: a target that
+// cannot be written is found before anything is, and a write that fails even so takes back the
+// pictures written before it.
+TEST(ImportTargets, failureLeavesTheFolderAsItWas)
+{
+    const HalfWayCase cases[] = {
+        {"the third picture's name is a folder", false,
+         [](const QString &folder) { QDir(folder).mkdir(QStringLiteral("bitmap3.bmp")); }, false},
+        {"the folder takes no new files", true,
+         [](const QString &folder) { ::chmod(encoded(folder).constData(), 0555); }, false},
+        {"the test is read-only", true,
+         [](const QString &folder) {
+             ::chmod(encoded(folder + QStringLiteral("/t.tsf")).constData(), 0444);
+         },
+         false},
+        {"the test's write fails after the pictures", false, [](const QString &) {}, true},
+    };
+    for (const HalfWayCase &c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.asNobody && !isRoot())
+            continue; // other users' permissions need root
+        const QTemporaryDir dir;
+        ASSERT_EQ(::chmod(encoded(dir.path()).constData(), 0755), 0); // for the other user
+        const QString folder = dir.filePath(QStringLiteral("test"));
+        ASSERT_TRUE(QDir().mkpath(folder));
+        const QString testPath = folder + QStringLiteral("/t.tsf");
+        ASSERT_TRUE(writeBytes(testPath, "the earlier test"));
+        ASSERT_TRUE(writeBytes(PicturePath(testPath, 1), "the earlier picture"));
+        ::chmod(encoded(testPath).constData(), 0666);
+        ::chmod(encoded(PicturePath(testPath, 1)).constData(), 0666);
+        ::chmod(encoded(folder).constData(), 0777);
+        c.prepare(folder);
+        const std::map<QString, QByteArray> before = folderContent(folder);
+        const auto store = [&] {
+            storePictures(redPictures(3), testPath, [&] {
+                if (c.testFails)
+                    throw AppError(AppError::Kind::CannotWrite, QStringLiteral("no room"));
+                writeFileOrThrow(testPath, "the new test");
+            });
+        };
+        const int failed = c.asNobody ? asNobody([&] { return errorOf(store) ? 1 : 0; })
+                                      : (errorOf(store) ? 1 : 0);
+        EXPECT_EQ(failed, 1);
+        ::chmod(encoded(folder).constData(), 0777);
+        ::chmod(encoded(testPath).constData(), 0666);
+        EXPECT_EQ(folderContent(folder), before);
+    }
 }

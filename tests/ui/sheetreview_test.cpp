@@ -170,6 +170,10 @@ private slots:
         const QPoint click = view->pageToView().map(centre).toPoint();
         QTest::mouseClick(view, Qt::LeftButton, {}, click);
         QCOMPARE(boxOf(left, greyed).state, BoxState::Marked);
+        // Closing now would lose the correction: the teacher is asked, and stays.
+        review->close();
+        QCOMPARE(prompts.questions.size(), 1);
+        QVERIFY(review->isVisible());
 
         // Number 5 is not in the class list: the student is chosen from it, the name retyped.
         auto *classChoice = control<QComboBox>(*review, "cbClassList");

@@ -9,6 +9,7 @@
 #include "ui/common/guarded.h"
 #include "ui/common/prompts.h"
 
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
 #include <QFormLayout>
@@ -155,7 +156,7 @@ void SheetReview::build()
     layout->addLayout(right, 1);
 
     connect(lbPages, &QListWidget::currentRowChanged, this, &SheetReview::showPage);
-    connect(pvPage, &SheetPageView::boxChanged, this, &SheetReview::refreshCurrent);
+    connect(pvPage, &SheetPageView::boxChanged, this, &SheetReview::boxChanged);
     for (QLineEdit *edit : {edSurname, edName, edClass})
         connect(edit, &QLineEdit::textEdited, this, &SheetReview::editStudent);
     connect(cbClassList, &QComboBox::activated, this, &SheetReview::takeStudentFrom);
@@ -253,9 +254,16 @@ void SheetReview::refreshCurrent()
     }
 }
 
+void SheetReview::boxChanged()
+{
+    m_corrected = true;
+    refreshCurrent();
+}
+
 void SheetReview::editStudent()
 {
     if (StudentSheet *sheet = currentSheet()) {
+        m_corrected = true;
         sheet->student = {edSurname->text().trimmed(), edName->text().trimmed(),
                           edClass->text().trimmed()};
         refreshCurrent();
@@ -267,6 +275,7 @@ void SheetReview::takeStudentFrom(int classListRow)
     StudentSheet *sheet = currentSheet();
     if (!sheet || classListRow <= 0)
         return;
+    m_corrected = true;
     const int number = cbClassList->itemData(classListRow).toInt();
     sheet->journal = number;
     sheet->student = m_input.classList.at(number);
@@ -275,6 +284,19 @@ void SheetReview::takeStudentFrom(int classListRow)
     edClass->setText(sheet->student.className);
     cbClassList->setCurrentIndex(0);
     refreshCurrent();
+}
+
+void SheetReview::closeEvent(QCloseEvent *event)
+{
+    if (m_corrected && !sheets().empty() &&
+        !m_prompts.confirm(
+            QStringLiteral("Закрыть проверку? Исправления на незаписанных бланках (%1) пропадут.")
+                .arg(sheets().size()),
+            QStringLiteral("Закрыть"))) {
+        event->ignore();
+        return;
+    }
+    QWidget::closeEvent(event);
 }
 
 void SheetReview::saveResults()

@@ -45,6 +45,10 @@ public:
     void showPage(int row);
     void saveResults();
 
+protected:
+    // Asks before a person's corrections on sheets not yet written are lost.
+    void closeEvent(QCloseEvent *event) override;
+
 private:
     struct Listed
     {
@@ -55,6 +59,7 @@ private:
     void build();
     void listPages();
     void refreshCurrent();
+    void boxChanged();
     void takeStudentFrom(int classListRow);
     void editStudent();
     StudentSheet *currentSheet();
@@ -65,6 +70,7 @@ private:
     ShowResults m_showResults;
     std::vector<Listed> m_listed;
     int m_current = -1;
+    bool m_corrected = false; // a box or a name changed by hand
 
     QListWidget *lbPages = nullptr;
     QListWidget *lbProblems = nullptr;

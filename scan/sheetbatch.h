@@ -43,8 +43,9 @@ struct StudentSheet
     AttemptStudent student;
     std::vector<ScannedPage> pages; // in page order
 
-    // What a person must settle before the sheet becomes an attempt: doubtful boxes, a missing
-    // journal number or surname. Empty when the sheet can be written as it was read.
+    // What a person must settle before the sheet becomes an attempt: doubtful boxes, a student
+    // not named (a journal number unread, or not in the class list). Empty when the sheet can be
+    // written as it stands.
     QStringList reviewReasons() const;
 };
 

@@ -1,6 +1,7 @@
 #include "app/commandline.h"
 #include "app/programoptions.h"
 #include "model/test.h"
+#include "ui/Props/recenttests.h"
 #include "ui/Props/tfrmprops.h"
 #include "ui/Question/tfrmquestion.h"
 #include "ui/common/look.h"
@@ -9,6 +10,7 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QSettings>
 
 int main(int argc, char *argv[])
 {
@@ -34,6 +36,9 @@ int main(int argc, char *argv[])
     QtPrompts prompts;
     TfrmQuestion frmQuestion(CurrentTest, prompts);
     TfrmProps frmProps(CurrentTest, prompts, frmQuestion);
+    QSettings settings;
+    RecentTests recentTests(settings);
+    frmProps.setRecentTests(recentTests);
     frmProps.offerEndedRuns();
     frmProps.show();
     // A file named on the command line, as the file manager passes a double-clicked test, opens

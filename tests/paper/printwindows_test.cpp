@@ -310,6 +310,29 @@ private slots:
         QVERIFY(m_prompts.errors.isEmpty());
     }
 
+    void aTestWithoutAFileSuggestsAPdfNamedAfterIt_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("suggested");
+        QTest::newRow("its name") << QStringLiteral(" Физика 7/Б ") << "Физика 7_Б.pdf";
+        QTest::newRow("no name") << QString() << "тест.pdf";
+        QTest::newRow("never hidden") << QStringLiteral(".скрытый") << "тест.скрытый.pdf";
+    }
+
+    void aTestWithoutAFileSuggestsAPdfNamedAfterIt()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, suggested);
+        TTest test = paperTest(2, false, QString());
+        test.TestName = name;
+        QWidget owner;
+        RecordingPrintDialogs *dialogs = nullptr;
+        const auto commands = commandsFor(owner, test, dialogs);
+        dialogs->options = variants(1);
+        commands->savePdf();
+        QCOMPARE(dialogs->suggestedPaths, QStringList{suggested});
+    }
+
     void mainWindowPrintsItsHeaderWithDefaultQuestionsBeforeTheTableIsBuilt()
     {
         TTest test;

@@ -9,7 +9,8 @@ program=$1
 dragsource=$2
 export QT_QPA_PLATFORM=xcb
 work=$(mktemp -d)
-export XDG_STATE_HOME=$work/state
+# The program keeps its recovery files and settings there, never in the real home.
+export XDG_STATE_HOME=$work/state XDG_CONFIG_HOME=$work/config
 pids=()
 trap 'for p in "${pids[@]}"; do kill -KILL "$p" 2>/dev/null; done; rm -rf "$work"' EXIT
 

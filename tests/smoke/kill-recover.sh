@@ -7,7 +7,8 @@ set -euo pipefail
 program=$1
 export QT_QPA_PLATFORM=xcb
 work=$(mktemp -d)
-export XDG_STATE_HOME=$work/state
+# The program keeps its recovery files and settings there, never in the real home.
+export XDG_STATE_HOME=$work/state XDG_CONFIG_HOME=$work/config
 pid=
 trap '[ -n "$pid" ] && kill -KILL $pid 2>/dev/null; rm -rf "$work"' EXIT
 
@@ -82,7 +83,12 @@ grep -qa $'^qtext_=Survives the kill\r$' "$work/killed.tsf" || {
     echo "the restored question was not saved" >&2
     exit 1
 }
-if [ -n "$(ls -A "$XDG_STATE_HOME/quorvex/unsaved"/*.json 2>/dev/null)" ]; then
+# The save writes the test first and removes the recovery file after it.
+for _ in $(seq 50); do
+    compgen -G "$XDG_STATE_HOME/quorvex/unsaved/*.json" >/dev/null || break
+    sleep 0.1
+done
+if compgen -G "$XDG_STATE_HOME/quorvex/unsaved/*.json" >/dev/null; then
     echo "the recovery file outlived the save" >&2
     exit 1
 fi

@@ -9,9 +9,11 @@ set -euo pipefail
 program=$1
 file=${2:-}
 export QT_QPA_PLATFORM=xcb
-# The editor opened and closed unsaved leaves a recovery file; it must not reach the next run.
+# The editor opened and closed unsaved leaves a recovery file, and the dialogs leave their
+# folders in the settings; neither may reach the next run or the real home.
 XDG_STATE_HOME=$(mktemp -d)
-export XDG_STATE_HOME
+XDG_CONFIG_HOME=$XDG_STATE_HOME/config
+export XDG_STATE_HOME XDG_CONFIG_HOME
 
 wait_for_window() {
     local title=$1

@@ -6,18 +6,24 @@
 #include "tests/support/program.h"
 #include "tests/support/testfiles.h"
 #include "tests/support/uifixtures.h"
+#include "ui/Props/recenttests.h"
 #include "ui/common/buttonedit.h"
+#include "ui/common/lastfolders.h"
 #include "ui/common/look.h"
+#include "ui/common/qtfiledialogs.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSettings>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QUrl>
 
 #include <memory>
@@ -42,9 +48,10 @@ QStringList unsavedFiles()
         .entryList({QStringLiteral("*.json")}, QDir::Files);
 }
 
-QString savedTest(const QString &path, const QString &name)
+QString savedTest(const QString &path, const QString &name, Program *in = nullptr)
 {
-    Program program;
+    Program fresh;
+    Program &program = in ? *in : fresh;
     program.choosePath(path);
     typeInto(program.field("edName"), name);
     typeInto(program.propsSpin("seQCount"), QStringLiteral("3"));
@@ -66,6 +73,7 @@ private slots:
     void initTestCase()
     {
         qputenv("XDG_STATE_HOME", m_state.path().toUtf8());
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_state.path());
         Look::applyToApplication(*qApp);
     }
 
@@ -323,6 +331,87 @@ private slots:
         QCOMPARE(discipline->text(), disciplineAfter);
         QCOMPARE(program.field("edName")->text() == QStringLiteral("Брошенный"), opened);
         QVERIFY(program.prompts.errors.isEmpty());
+    }
+
+    void recentTestsAreTheLastEightOpenedOrSaved()
+    {
+        QSettings settings(m_dir.filePath(QStringLiteral("recent.ini")), QSettings::IniFormat);
+        RecentTests recent(settings);
+        QStringList saved;
+        for (int n = 1; n <= 9; ++n) {
+            Program program;
+            program.props.setRecentTests(recent);
+            saved.prepend(savedTest(m_dir.filePath(QStringLiteral("r%1.tsf").arg(n)),
+                                    QStringLiteral("Тест %1").arg(n), &program));
+        }
+        QCOMPARE(recent.paths(), saved.mid(0, RecentTests::Kept));
+
+        Program program;
+        program.props.setRecentTests(recent);
+        program.choosePath(saved.at(3)); // opened again: first, and not twice
+        QCOMPARE(recent.paths().first(), saved.at(3));
+        QCOMPARE(recent.paths().count(saved.at(3)), 1);
+        QCOMPARE(recent.paths().size(), RecentTests::Kept);
+
+        auto *menu = program.at<QMenu>(program.props, "menuRecentTests");
+        emit menu->aboutToShow();
+        QCOMPARE(menu->actions().size(), RecentTests::Kept);
+        QCOMPARE(menu->actions().at(1)->text(), QStringLiteral("&2 ") + saved.first());
+        typeInto(program.field("edDisc"), QStringLiteral("Набрано"));
+        program.prompts.confirmAnswers.push_back(true);
+        menu->actions().at(1)->trigger();
+        QCOMPARE(program.field("edName")->text(), QStringLiteral("Тест 9"));
+
+        // Once the run is over, an entry starts a fresh run with it.
+        program.editQuestions([&] { program.clickIn(program.editor, "sbFinish"); });
+        emit menu->aboutToShow();
+        QVERIFY(!menu->actions().at(1)->isEnabled());
+        program.clickIn(program.props, "sbSave");
+        QList<QStringList> started;
+        program.props.setStartInstance([&](const QStringList &arguments) {
+            started.append(arguments);
+            return true;
+        });
+        emit menu->aboutToShow();
+        menu->actions().at(1)->trigger();
+        const QList<QStringList> expected{{QStringLiteral("--"), recent.paths().at(1)}};
+        QCOMPARE(started, expected);
+    }
+
+    void eachDialogStartsInTheFolderItWasLastLeftIn()
+    {
+        QVERIFY(QDir(m_dir.path()).mkpath(QStringLiteral("pdf")));
+        QVERIFY(QDir(m_dir.path()).mkpath(QStringLiteral("tests")));
+        const QString tests = m_dir.filePath(QStringLiteral("tests"));
+        const QString chosen =
+            savedTest(QDir(tests).filePath(QStringLiteral("t.tsf")), QStringLiteral("Выбранный"));
+        rememberDialogFolder(QStringLiteral("Сохранить в PDF"),
+                             m_dir.filePath(QStringLiteral("pdf/старый.pdf")));
+
+        const auto open =
+            makeQtFileDialog(nullptr, QStringLiteral("Открыть тест"), QFileDialog::AcceptOpen);
+        QTimer::singleShot(0, open.get(), [&] {
+            open->selectFile(chosen);
+            static_cast<QDialog *>(open.get())->accept(); // as "Открыть" does
+        });
+        open->setDirectory(m_dir.path());
+        QCOMPARE(chosenPath(*open), std::optional<QString>(chosen));
+
+        const struct
+        {
+            QString title;
+            QString given;
+            QString start;
+        } cases[] = {
+            {QStringLiteral("Открыть тест"), {}, tests},
+            {QStringLiteral("Сохранить в PDF"), QStringLiteral("Физика.pdf"),
+             m_dir.filePath(QStringLiteral("pdf/Физика.pdf"))},
+            {QStringLiteral("Сохранить в PDF"), m_dir.filePath(QStringLiteral("x/y.pdf")),
+             m_dir.filePath(QStringLiteral("x/y.pdf"))},
+            {QStringLiteral("Импорт вопросов"), QStringLiteral("a.gift"), QStringLiteral("a.gift")},
+        };
+        for (const auto &c : cases)
+            QCOMPARE(dialogStart(c.title, c.given), c.start);
     }
 };
 

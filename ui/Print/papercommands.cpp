@@ -47,17 +47,33 @@ void PaperCommands::printTest()
     reportProblems(booklet.problems);
 }
 
+namespace {
+
+// Beside the test, named as it is; a test with no file yet goes by its name, and the dialog puts
+// that into the folder it was last left in.
+QString suggestedPdfName(const TTest &test)
+{
+    QString name = test.TestPath;
+    if (name.isEmpty()) {
+        name = test.TestName.trimmed();
+        name.replace(u'/', u'_');
+        if (name.isEmpty() || name.startsWith(u'.'))
+            name.prepend(QStringLiteral("тест"));
+    } else if (name.endsWith(QStringLiteral(".tsf"), Qt::CaseInsensitive)) {
+        name.chop(4);
+    }
+    return name + QStringLiteral(".pdf");
+}
+
+} // namespace
+
 void PaperCommands::savePdf()
 {
     const TTest test = m_currentTest();
     const std::optional<PaperOptions> options = askOptions(QStringLiteral("Сохранить в PDF"));
     if (!options)
         return;
-    QString suggested = test.TestPath;
-    if (suggested.endsWith(QStringLiteral(".tsf"), Qt::CaseInsensitive))
-        suggested.chop(4);
-    const std::optional<QString> path =
-        m_dialogs->choosePdfFile(suggested + QStringLiteral(".pdf"));
+    const std::optional<QString> path = m_dialogs->choosePdfFile(suggestedPdfName(test));
     if (!path)
         return;
     reportProblems(savePaperPdf(test, *options, *path));

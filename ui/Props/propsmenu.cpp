@@ -26,6 +26,7 @@ void TfrmProps::createMenu()
                                   [this] { guarded(&TfrmProps::openTestClick); });
     actOpenTest->setObjectName(QStringLiteral("actOpenTest"));
     actOpenTest->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    createRecentTestsMenu(*file);
 
     // Feature commands: one action each, its handler run through guarded().
     QAction *check = file->addAction(QStringLiteral("Проверить тест"), this,

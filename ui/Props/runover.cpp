@@ -34,6 +34,8 @@ void TfrmProps::createFreshRunActions(QMenu &file)
 
 void TfrmProps::endRun()
 {
+    m_runOver = true;
+    rememberRecentTest(m_test.TestPath);
     const QString status = QStringLiteral("Тест сохранён: %1").arg(m_test.TestPath);
     lblQInfo->setToolTip(status);
     lblQInfo->setText(lblQInfo->fontMetrics().elidedText(status, Qt::ElideMiddle,

@@ -148,6 +148,7 @@ void TfrmProps::OpenTest(const QString &path)
     // The author's last choice wins: an opened test replaces questions imported before it.
     m_test.ImportedQuestions.clear();
     m_test.TestLoaded = true;
+    rememberRecentTest(path);
     m_untouchedHeader = typedHeader();
     keepUnsaved();
 }

@@ -21,6 +21,7 @@ class QLabel;
 class QAction;
 class QLineEdit;
 class QMenu;
+class RecentTests;
 class QMenuBar;
 class QPlainTextEdit;
 class QPushButton;
@@ -61,6 +62,8 @@ public:
     void setClock(std::function<QDateTime()> clock) { m_clock = std::move(clock); }
     // How "Новый тест" and "Открыть другой тест…" start the fresh run; tests record it instead.
     void setStartInstance(StartInstance start) { m_startInstance = std::move(start); }
+    // Where "Последние тесты" is kept; without it the menu stays empty and nothing is kept.
+    void setRecentTests(RecentTests &recent) { m_recentTests = &recent; }
 
     // How "Проверить тест" shows its report; tests answer it in place of the modal window.
     void setCheckReport(ShowCheckReport show) { m_showCheckReport = std::move(show); }
@@ -70,6 +73,10 @@ public:
 private:
     void createMenu();
     void createFreshRunActions(QMenu &file);
+    void createRecentTestsMenu(QMenu &file);
+    void fillRecentTests(QMenu &menu);
+    void openRecentTest(const QString &path);
+    void rememberRecentTest(const QString &path);
     void createControls();
     void createShortcuts();
     void createGradingRows();
@@ -124,6 +131,8 @@ private:
     QAction *actNewTest = nullptr;
     QAction *actOpenOtherTest = nullptr;
     StartInstance m_startInstance = startProgramInstance;
+    bool m_runOver = false;
+    RecentTests *m_recentTests = nullptr;
     ShowCheckReport m_showCheckReport = showCheckReport;
     QAction *actImportQuestions = nullptr;
     ShowImportPreview m_showImportPreview = showImportPreview;

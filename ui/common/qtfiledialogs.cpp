@@ -1,5 +1,7 @@
 #include "ui/common/qtfiledialogs.h"
 
+#include "ui/common/lastfolders.h"
+
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFileDialog>
@@ -81,8 +83,8 @@ std::unique_ptr<QFileDialog> makeQtFileDialog(QWidget *parent, const QString &ti
                                               QFileDialog::AcceptMode mode,
                                               const QStringList &filters, const QString &start)
 {
-    auto dialog =
-        std::make_unique<QFileDialog>(parent, title, start, filters.join(QStringLiteral(";;")));
+    auto dialog = std::make_unique<QFileDialog>(parent, title, dialogStart(title, start),
+                                                filters.join(QStringLiteral(";;")));
     dialog->setOption(QFileDialog::DontUseNativeDialog);
     dialog->setAcceptMode(mode);
     return dialog;
@@ -93,6 +95,7 @@ std::optional<QString> chosenPath(QFileDialog &dialog)
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty() ||
         dialog.selectedFiles().first().isEmpty())
         return std::nullopt;
+    rememberDialogFolder(dialog.windowTitle(), dialog.selectedFiles().first());
     return dialog.selectedFiles().first();
 }
 

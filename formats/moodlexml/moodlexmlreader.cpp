@@ -1,5 +1,6 @@
 #include "formats/moodlexml/moodlexmlreader.h"
 
+#include "formats/common/foreigntext.h"
 #include "formats/moodlexml/moodlepictures.h"
 #include "formats/moodlexml/moodlequestion.h"
 #include "model/apperror.h"
@@ -17,6 +18,16 @@ bool isFeedback(QStringView element)
     return element == u"generalfeedback" || element == u"correctfeedback" ||
            element == u"partiallycorrectfeedback" || element == u"incorrectfeedback" ||
            element == u"hint";
+}
+
+// A declared encoding by the name the report gives it for other files ("Windows-1251").
+QString encodingName(QStringView declared)
+{
+    for (const QString &known : foreignEncodings()) {
+        if (declared.compare(known, Qt::CaseInsensitive) == 0)
+            return known;
+    }
+    return declared.toString().toUpper();
 }
 
 class QuizReader
@@ -70,7 +81,7 @@ private:
         while (!m_xml.atEnd()) {
             const QXmlStreamReader::TokenType token = m_xml.readNext();
             if (token == QXmlStreamReader::StartDocument)
-                m_declaredEncoding = m_xml.documentEncoding().toString().toUpper();
+                m_declaredEncoding = encodingName(m_xml.documentEncoding());
             if (token == QXmlStreamReader::DTD && !m_xml.entityDeclarations().isEmpty())
                 throw AppError(AppError::Kind::BadFormat,
                                QStringLiteral("Файл «%1» объявляет свои сущности XML (строка %2). "
@@ -234,7 +245,7 @@ private:
     QXmlStreamReader m_xml;
     QString m_fileName;
     bool m_utf16;
-    QString m_declaredEncoding; // as the XML declaration names it, in capitals
+    QString m_declaredEncoding; // as the report names it
     QuestionCollector m_collector;
     MoodlePictures m_pictures;
     bool m_textTooDeep = false; // in the question being read

@@ -89,31 +89,43 @@ TEST_F(ImportFileTest, utf16GiftFileIsRead)
     EXPECT_EQ(questionSummaries(result), QStringList({"Вопрос | +да | -нет"}));
 }
 
-// Moodle XML is read in the encoding it declares, and the report names that one.
+// Moodle XML is read in the encoding it declares, and the report names that one as it names
+// the encodings of other files.
 TEST(MoodleXmlEncodingTest, isTheOneTheFileDeclares)
 {
-    const QString quiz = QStringLiteral("<quiz><question type=\"truefalse\"><questiontext><text>"
-                                        "Верно?</text></questiontext><answer fraction=\"100\">"
-                                        "<text>true</text></answer><answer fraction=\"0\"><text>"
-                                        "false</text></answer></question></quiz>");
-    const auto declared = [&](const char *encoding) {
-        return QStringLiteral("<?xml version=\"1.0\" encoding=\"%1\"?>").arg(encoding) + quiz;
+    const auto quiz = [](const QString &question) {
+        return QStringLiteral("<quiz><question type=\"truefalse\"><questiontext><text>%1</text>"
+                              "</questiontext><answer fraction=\"100\"><text>true</text></answer>"
+                              "<answer fraction=\"0\"><text>false</text></answer></question>"
+                              "</quiz>")
+            .arg(question);
     };
+    const auto declared = [&](const char *encoding, const QString &question) {
+        return QStringLiteral("<?xml version=\"1.0\" encoding=\"%1\"?>").arg(encoding) +
+               quiz(question);
+    };
+    const QString russian = QStringLiteral("Верно?");
+    const QString french = QStringLiteral("« Vrai » ©?"); // in Latin-1 and in Windows-1251
     const struct
     {
         QByteArray bytes;
         const char *encoding;
+        QString question;
     } cases[] = {
-        {QStringEncoder("windows-1251").encode(declared("windows-1251")), "WINDOWS-1251"},
-        {declared("UTF-8").toUtf8(), "UTF-8"},
-        {quiz.toUtf8(), "UTF-8"},
-        {QStringEncoder(QStringConverter::Utf16LE, QStringConverter::Flag::WriteBom).encode(quiz),
-         "UTF-16"},
+        {QStringEncoder("windows-1251").encode(declared("windows-1251", russian)), "Windows-1251",
+         russian},
+        {QStringEncoder("KOI8-R").encode(declared("koi8-r", russian)), "KOI8-R", russian},
+        {declared("utf-8", russian).toUtf8(), "UTF-8", russian},
+        {quiz(russian).toUtf8(), "UTF-8", russian},
+        {QStringEncoder(QStringConverter::Utf16LE, QStringConverter::Flag::WriteBom)
+             .encode(quiz(russian)),
+         "UTF-16", russian},
+        {declared("iso-8859-1", french).toLatin1(), "ISO-8859-1", french},
     };
     for (const auto &c : cases) {
         const ImportResult result = importQuestionBytes(c.bytes, QStringLiteral("q.xml"));
         EXPECT_EQ(result.encoding, QLatin1String(c.encoding));
-        EXPECT_EQ(questionSummaries(result), QStringList({"Верно? | +Верно | -Неверно"}))
+        EXPECT_EQ(questionSummaries(result), QStringList({c.question + " | +Верно | -Неверно"}))
             << c.encoding;
     }
 }

@@ -5,8 +5,10 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QSet>
 #include <QTemporaryDir>
 
 class KeyboardTest : public QObject
@@ -162,6 +164,55 @@ private slots:
         QCOMPARE(program.prompts.errors,
                  QStringList{QStringLiteral("List index out of bounds (2)")});
         QVERIFY(!program.test.TestLoaded);
+    }
+
+    void everyMenuEntryHasItsOwnLetterAndF10ReachesTheBar()
+    {
+        Program program;
+        showActive(program.props);
+        auto *bar = program.at<QMenuBar>(program.props, "menuBar");
+        std::vector<QMenu *> menus;
+        for (QAction *top : bar->actions())
+            menus.push_back(top->menu());
+        for (std::size_t i = 0; i < menus.size(); ++i) {
+            QMenu *menu = menus[i];
+            emit menu->aboutToShow();
+            QSet<QChar> letters;
+            for (QAction *entry : menu->actions()) {
+                if (entry->isSeparator())
+                    continue;
+                const QString text = entry->text();
+                QCOMPARE(text.count(u'&'), 1);
+                const QChar letter = text[text.indexOf(u'&') + 1].toLower();
+                QVERIFY2(!letters.contains(letter), qPrintable(text));
+                letters.insert(letter);
+                if (entry->menu())
+                    menus.push_back(entry->menu());
+            }
+        }
+        QTest::keyClick(program.field("edName"), Qt::Key_F10);
+        QCOMPARE(bar->activeAction(), bar->actions().first());
+        bar->setActiveAction(nullptr);
+    }
+
+    void theButtonsKeysAreShownInTheMenu()
+    {
+        Program program;
+        auto *file = program.at<QMenu>(program.props, "menuFile");
+        QStringList entries;
+        for (QAction *entry : file->actions())
+            entries.append(QString(entry->text()).remove(u'&'));
+        QVERIFY(entries.contains(QStringLiteral("Редактирование вопросов\tCtrl+E")));
+        QVERIFY(entries.contains(QStringLiteral("Сохранить тест\tCtrl+S")));
+        const auto entry = [&](const QString &caption) {
+            emit file->aboutToShow();
+            return file->actions().at(entries.indexOf(caption));
+        };
+        QVERIFY(!entry(QStringLiteral("Сохранить тест\tCtrl+S"))->isEnabled());
+        program.whileEditorIsOpen(
+            [&] { program.editor.reject(); },
+            [&] { entry(QStringLiteral("Редактирование вопросов\tCtrl+E"))->trigger(); });
+        QVERIFY(entry(QStringLiteral("Сохранить тест\tCtrl+S"))->isEnabled());
     }
 
     void aboutBoxFromTheHelpMenu()

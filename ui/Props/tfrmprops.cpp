@@ -20,6 +20,7 @@
 #include "ui/common/guarded.h"
 #include "ui/common/intspinedit.h"
 #include "ui/common/look.h"
+#include "ui/common/menuletters.h"
 #include "ui/common/prompts.h"
 #include "ui/common/questioneditor.h"
 #include "ui/common/shortcuts.h"
@@ -27,6 +28,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -92,8 +94,19 @@ void TfrmProps::guarded(const std::function<void()> &action)
 
 void TfrmProps::createShortcuts()
 {
-    addButtonShortcuts(*this, sbNext, {QKeySequence(Qt::CTRL | Qt::Key_E)});
-    addButtonShortcuts(*this, sbSave, {QKeySequence(Qt::CTRL | Qt::Key_S)});
+    const QList<QKeySequence> editKeys{QKeySequence(Qt::CTRL | Qt::Key_E)};
+    const QList<QKeySequence> saveKeys{QKeySequence(Qt::CTRL | Qt::Key_S)};
+    addButtonShortcuts(*this, sbNext, editKeys);
+    addButtonShortcuts(*this, sbSave, saveKeys);
+    // The buttons' entries come last before "Выход" and its separator.
+    auto *file = m_menuBar->findChild<QMenu *>(QStringLiteral("menuFile"));
+    QAction *separator = file->actions().at(
+        file->actions().indexOf(findChild<QAction *>(QStringLiteral("actQuit"))) - 1);
+    addButtonMenuEntry(*file, separator, sbNext, editKeys);
+    addButtonMenuEntry(*file, separator, sbSave, saveKeys);
+    for (QAction *menu : m_menuBar->actions())
+        underlineMenuLetters(*menu->menu());
+    focusMenuBarOnF10(*this, *m_menuBar);
     // "Закрыть" does what the menu's "Выход" does, and shares its key.
     seCancel->setToolTip(withShortcutText(seCancel->text(), {QKeySequence(Qt::CTRL | Qt::Key_Q)}));
     cePath->button()->setToolTip(

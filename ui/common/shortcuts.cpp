@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QShortcut>
 #include <QStringList>
 #include <QWidget>
@@ -72,4 +73,17 @@ QString withShortcutText(const QString &caption, const QList<QKeySequence> &keys
     for (const QKeySequence &key : keys)
         names.append(key.toString(QKeySequence::NativeText));
     return QStringLiteral("%1 (%2)").arg(caption, names.join(QStringLiteral(", ")));
+}
+
+void addButtonMenuEntry(QMenu &menu, QAction *before, QAbstractButton *button,
+                        const QList<QKeySequence> &keys)
+{
+    // The key only shows here: the window's shortcut already presses the button.
+    auto *entry = new QAction(
+        button->text() + u'\t' + keys.first().toString(QKeySequence::NativeText), &menu);
+    QObject::connect(entry, &QAction::triggered, button, &QAbstractButton::click);
+    QObject::connect(&menu, &QMenu::aboutToShow, entry, [entry, button] {
+        entry->setEnabled(!button->isHidden() && button->isEnabled());
+    });
+    menu.insertAction(before, entry);
 }

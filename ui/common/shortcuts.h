@@ -4,6 +4,8 @@
 #include <QList>
 
 class QAbstractButton;
+class QAction;
+class QMenu;
 class QWidget;
 
 // The buttons take no focus and have no access keys, so a keyboard reaches them through window
@@ -13,3 +15,8 @@ void addButtonShortcuts(QWidget &window, QAbstractButton *button, const QList<QK
 
 // "Caption (Ctrl+S)": how a shortcut is named in a tooltip.
 QString withShortcutText(const QString &caption, const QList<QKeySequence> &keys);
+
+// An entry of menu, before the entry before, that presses button and shows its first key at the
+// right, so no key is named only in a tooltip. It is enabled whenever the button could be clicked.
+void addButtonMenuEntry(QMenu &menu, QAction *before, QAbstractButton *button,
+                        const QList<QKeySequence> &keys);

@@ -1,17 +1,19 @@
 #include "attempt/attemptjson.h"
 
+#include "attempt/jsontree.h"
 #include "attempt/signature.h"
 #include "model/question.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QSet>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <limits>
 #include <utility>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -96,44 +98,42 @@ struct Refusal
     QString reason;
 };
 
+using Json = JsonTree::Value;
+using JsonType = JsonTree::Type;
+
 [[noreturn]] void refuse(QString reason)
 {
     throw Refusal{std::move(reason)};
 }
 
-[[noreturn]] void refuseField(const QString &field)
+[[noreturn]] void refuseField(QLatin1StringView field)
 {
     refuse(QStringLiteral("Поле «%1» отсутствует или неверно").arg(field));
 }
 
-QJsonValue field(const QJsonObject &object, const QString &name, QJsonValue::Type type)
+Json field(const Json &object, QLatin1StringView name, JsonType type)
 {
-    const QJsonValue value = object.value(name);
+    const Json value = object.value(name);
     if (value.type() != type)
         refuseField(name);
     return value;
 }
 
-QString text(const QJsonObject &object, const QString &name)
+QString text(const Json &object, QLatin1StringView name)
 {
-    return field(object, name, QJsonValue::String).toString();
+    return field(object, name, JsonType::String).toString();
 }
 
-qint32 integer(const QJsonObject &object, const QString &name, qint32 from, qint32 to)
+qint32 integer(const Json &object, QLatin1StringView name, qint32 from, qint32 to)
 {
-    const double value = field(object, name, QJsonValue::Double).toDouble();
+    const double value = field(object, name, JsonType::Number).toDouble();
     if (value != std::floor(value) || value < from || value > to)
         refuseField(name);
     return qint32(value);
 }
 
-QJsonObject object(const QJsonObject &parent, const QString &name)
-{
-    return field(parent, name, QJsonValue::Object).toObject();
-}
-
 template <typename Enum>
-Enum named(const QJsonObject &object, const QString &name, const Names<Enum> &names)
+Enum named(const Json &object, QLatin1StringView name, const Names<Enum> &names)
 {
     const QString value = text(object, name);
     for (const auto &[entry, entryName] : names) {
@@ -143,7 +143,7 @@ Enum named(const QJsonObject &object, const QString &name, const Names<Enum> &na
     refuseField(name);
 }
 
-QDateTime moment(const QString &value, const QString &name)
+QDateTime moment(const QString &value, QLatin1StringView name)
 {
     const QDateTime time = QDateTime::fromString(value, Qt::ISODate);
     if (!time.isValid() || time.timeSpec() == Qt::LocalTime)
@@ -152,55 +152,56 @@ QDateTime moment(const QString &value, const QString &name)
 }
 
 // Answer numbers, each 1 to 6 and none twice.
-std::vector<qint32> answers(const QJsonObject &object, const QString &name, qint32 index)
+std::vector<qint32> answers(const Json &object, QLatin1StringView name, qint32 index)
 {
     std::vector<qint32> result;
-    QSet<qint32> seen;
-    for (const QJsonValue value : field(object, name, QJsonValue::Array).toArray()) {
+    result.reserve(MaxAnswers);
+    unsigned seen = 0;
+    for (const Json value : field(object, name, JsonType::Array)) {
         const double k = value.toDouble(-1);
-        if (!value.isDouble() || k != std::floor(k) || k < 1 || k > MaxAnswers)
+        if (value.type() != JsonType::Number || k != std::floor(k) || k < 1 || k > MaxAnswers)
             refuse(QStringLiteral("Номер ответа вне 1–6 в вопросе %1").arg(index));
-        if (seen.contains(qint32(k)))
+        const unsigned bit = 1u << unsigned(k);
+        if (seen & bit)
             refuse(QStringLiteral("Ответ %1 записан дважды в вопросе %2").arg(k).arg(index));
-        seen.insert(qint32(k));
+        seen |= bit;
         result.push_back(qint32(k));
     }
     return result;
 }
 
-AnsweredQuestion answeredQuestion(const QJsonValue &value, qint32 questionCount)
+AnsweredQuestion answeredQuestion(const Json &o, qint32 questionCount)
 {
-    if (!value.isObject())
-        refuseField(QStringLiteral("questions"));
-    const QJsonObject o = value.toObject();
+    if (o.type() != JsonType::Object)
+        refuseField("questions"_L1);
     AnsweredQuestion q;
-    q.index = integer(o, QStringLiteral("index"), 1, MaxQuestionCount);
-    q.shownAs = integer(o, QStringLiteral("shownAs"), 1, questionCount);
-    q.answerOrder = answers(o, QStringLiteral("answerOrder"), q.index);
-    q.chosen = answers(o, QStringLiteral("chosen"), q.index);
+    q.index = integer(o, "index"_L1, 1, MaxQuestionCount);
+    q.shownAs = integer(o, "shownAs"_L1, 1, questionCount);
+    q.answerOrder = answers(o, "answerOrder"_L1, q.index);
+    q.chosen = answers(o, "chosen"_L1, q.index);
     for (const qint32 k : q.chosen) {
         if (std::find(q.answerOrder.begin(), q.answerOrder.end(), k) == q.answerOrder.end())
             refuse(QStringLiteral("Ответ %1 вопроса %2 не был показан").arg(k).arg(q.index));
     }
-    q.right = field(o, QStringLiteral("right"), QJsonValue::Bool).toBool();
-    q.seconds = integer(o, QStringLiteral("seconds"), 0, std::numeric_limits<qint32>::max());
+    q.right = field(o, "right"_L1, JsonType::Bool).toBool();
+    q.seconds = integer(o, "seconds"_L1, 0, std::numeric_limits<qint32>::max());
     return q;
 }
 
-std::vector<AnsweredQuestion> answeredQuestions(const QJsonObject &o, qint32 questionCount)
+std::vector<AnsweredQuestion> answeredQuestions(const Json &o, qint32 questionCount)
 {
     std::vector<AnsweredQuestion> result;
-    QSet<qint32> indices;
-    QSet<qint32> positions;
-    for (const QJsonValue value :
-         field(o, QStringLiteral("questions"), QJsonValue::Array).toArray()) {
+    // Both are checked against their bounds before they are looked up here.
+    std::vector<bool> indices(std::size_t(MaxQuestionCount) + 1);
+    std::vector<bool> positions(std::size_t(questionCount) + 1);
+    for (const Json value : field(o, "questions"_L1, JsonType::Array)) {
         AnsweredQuestion q = answeredQuestion(value, questionCount);
-        if (indices.contains(q.index))
+        if (indices[std::size_t(q.index)])
             refuse(QStringLiteral("Вопрос %1 записан дважды").arg(q.index));
-        if (positions.contains(q.shownAs))
+        if (positions[std::size_t(q.shownAs)])
             refuse(QStringLiteral("Два вопроса показаны %1-м").arg(q.shownAs));
-        indices.insert(q.index);
-        positions.insert(q.shownAs);
+        indices[std::size_t(q.index)] = true;
+        positions[std::size_t(q.shownAs)] = true;
         result.push_back(std::move(q));
     }
     if (qint64(result.size()) > questionCount)
@@ -208,39 +209,37 @@ std::vector<AnsweredQuestion> answeredQuestions(const QJsonObject &o, qint32 que
     return result;
 }
 
-Attempt attemptOf(const QJsonObject &o)
+Attempt attemptOf(const Json &o)
 {
-    if (o.value(QStringLiteral("format")) != QLatin1String(AttemptFormat))
+    const Json format = o.value("format"_L1);
+    if (format.type() != JsonType::String || format.toString() != QLatin1String(AttemptFormat))
         refuse(QStringLiteral("Файл другого формата"));
     Attempt a;
-    a.source = named(o, QStringLiteral("source"), SourceNames);
-    const QJsonObject test = object(o, QStringLiteral("test"));
-    a.test = {text(test, QStringLiteral("name")), text(test, QStringLiteral("file")),
-              text(test, QStringLiteral("sha256")),
-              integer(test, QStringLiteral("questionCount"), MinQuestionCount, MaxQuestionCount)};
-    const QJsonObject student = object(o, QStringLiteral("student"));
-    a.student = {text(student, QStringLiteral("surname")), text(student, QStringLiteral("name")),
-                 text(student, QStringLiteral("class"))};
-    a.started = moment(text(o, QStringLiteral("started")), QStringLiteral("started"));
-    a.state = named(o, QStringLiteral("state"), StateNames);
-    const QJsonValue finished = o.value(QStringLiteral("finished"));
+    a.source = named(o, "source"_L1, SourceNames);
+    const Json test = field(o, "test"_L1, JsonType::Object);
+    a.test = {text(test, "name"_L1), text(test, "file"_L1), text(test, "sha256"_L1),
+              integer(test, "questionCount"_L1, MinQuestionCount, MaxQuestionCount)};
+    const Json student = field(o, "student"_L1, JsonType::Object);
+    a.student = {text(student, "surname"_L1), text(student, "name"_L1), text(student, "class"_L1)};
+    a.started = moment(text(o, "started"_L1), "started"_L1);
+    a.state = named(o, "state"_L1, StateNames);
+    const Json finished = o.value("finished"_L1);
     if (finished.isNull() != (a.state == AttemptState::InProgress))
-        refuseField(QStringLiteral("finished"));
+        refuseField("finished"_L1);
     if (!finished.isNull())
-        a.finished = moment(finished.toString(), QStringLiteral("finished"));
+        a.finished = moment(finished.toString(), "finished"_L1);
     a.questions = answeredQuestions(o, a.test.questionCount);
-    a.correctCount = integer(o, QStringLiteral("correctCount"), 0, MaxQuestionCount);
+    a.correctCount = integer(o, "correctCount"_L1, 0, MaxQuestionCount);
     const auto right = std::count_if(a.questions.begin(), a.questions.end(),
                                      [](const AnsweredQuestion &q) { return q.right; });
     if (right != a.correctCount)
         refuse(QStringLiteral("Число верных ответов не сходится с вопросами"));
-    a.grade = integer(o, QStringLiteral("grade"), 2, 5);
-    a.gradeName = text(o, QStringLiteral("gradeName"));
-    if (o.contains(QStringLiteral("pages"))) {
-        for (const QJsonValue page :
-             field(o, QStringLiteral("pages"), QJsonValue::Array).toArray()) {
-            if (!page.isString())
-                refuseField(QStringLiteral("pages"));
+    a.grade = integer(o, "grade"_L1, 2, 5);
+    a.gradeName = text(o, "gradeName"_L1);
+    if (o.contains("pages"_L1)) {
+        for (const Json page : field(o, "pages"_L1, JsonType::Array)) {
+            if (page.type() != JsonType::String)
+                refuseField("pages"_L1);
             a.pages.push_back(page.toString());
         }
     }
@@ -252,27 +251,38 @@ Attempt attemptOf(const QJsonObject &o)
 QByteArray attemptJson(const Attempt &attempt, const QString &password)
 {
     QJsonObject o = withPages(unsignedObject(attempt), attempt);
-    if (!password.isEmpty())
-        o.insert(QStringLiteral("signature"), attemptSignature(o, password));
+    if (!password.isEmpty()) {
+        o.insert(QStringLiteral("signature"),
+                 attemptSignature(QJsonDocument(o).toJson(QJsonDocument::Compact), password));
+    }
     return QJsonDocument(o).toJson(QJsonDocument::Indented);
 }
 
 AttemptReading readAttempt(QByteArrayView bytes)
 {
     AttemptReading reading;
-    QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(bytes.toByteArray(), &error);
-    if (error.error != QJsonParseError::NoError || !document.isObject()) {
-        reading.refusal = QStringLiteral("Файл не в формате JSON");
-        return reading;
+    std::optional<JsonTree> tree = JsonTree::readPlain(bytes);
+    if (tree) {
+        reading.signedBytes = tree->compactWithout("signature"_L1);
+    } else {
+        QJsonParseError error;
+        QJsonDocument document = QJsonDocument::fromJson(bytes.toByteArray(), &error);
+        if (error.error != QJsonParseError::NoError || !document.isObject()) {
+            reading.refusal = QStringLiteral("Файл не в формате JSON");
+            return reading;
+        }
+        QJsonObject object = document.object();
+        tree.emplace(object);
+        object.remove(QStringLiteral("signature"));
+        reading.signedBytes = QJsonDocument(object).toJson(QJsonDocument::Compact);
     }
-    reading.signedPart = document.object();
-    const QJsonValue signature = reading.signedPart.take(QStringLiteral("signature"));
+    const Json root = tree->root();
+    const Json signature = root.value("signature"_L1);
     try {
-        if (!signature.isUndefined() && !signature.isString())
-            refuseField(QStringLiteral("signature"));
+        if (!signature.isUndefined() && signature.type() != JsonType::String)
+            refuseField("signature"_L1);
         reading.signature = signature.toString();
-        reading.attempt = attemptOf(reading.signedPart);
+        reading.attempt = attemptOf(root);
     } catch (const Refusal &refusal) {
         reading.refusal = refusal.reason;
     }

@@ -5,7 +5,6 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
-#include <QJsonObject>
 #include <QString>
 
 #include <optional>
@@ -21,8 +20,10 @@ struct AttemptReading
 {
     std::optional<Attempt> attempt;
     QString refusal;
-    QJsonObject signedPart; // everything but the signature, as the file has it
-    QString signature;      // empty when the file has none
+    // Everything but the signature as compact JSON, keys sorted: the bytes the signature is of,
+    // whatever the file's layout.
+    QByteArray signedBytes;
+    QString signature; // empty when the file has none
 };
 
 // Checks the form of the file alone: every field present with its type, answers within 1 to 6,

@@ -1,16 +1,23 @@
 #include "attempt/signature.h"
 
-#include <QCryptographicHash>
-#include <QJsonDocument>
-#include <QMessageAuthenticationCode>
+#include <array>
+#include <new>
+#include <openssl/evp.h>
+#include <openssl/hmac.h>
 
-QString attemptSignature(const QJsonObject &unsignedPart, const QString &password)
+QString attemptSignature(const QByteArray &signedBytes, const QString &password)
 {
-    // Compact JSON sorts the keys, so the signed bytes do not depend on the file's layout.
-    const QByteArray data = QJsonDocument(unsignedPart).toJson(QJsonDocument::Compact);
+    // OpenSSL's SHA-256 runs on the processor's own instructions; Qt's took most of the time
+    // of checking a class's files.
+    const QByteArray key = password.toUtf8();
+    std::array<unsigned char, EVP_MAX_MD_SIZE> mac{};
+    unsigned int length = 0;
+    if (!HMAC(EVP_sha256(), key.constData(), int(key.size()),
+              reinterpret_cast<const unsigned char *>(signedBytes.constData()),
+              std::size_t(signedBytes.size()), mac.data(), &length))
+        throw std::bad_alloc();
     return QString::fromLatin1(
-        QMessageAuthenticationCode::hash(data, password.toUtf8(), QCryptographicHash::Sha256)
-            .toHex());
+        QByteArray(reinterpret_cast<const char *>(mac.data()), qsizetype(length)).toHex());
 }
 
 SignatureCheck checkSignature(const AttemptReading &reading, const QString &password)
@@ -19,7 +26,7 @@ SignatureCheck checkSignature(const AttemptReading &reading, const QString &pass
         return SignatureCheck::NoPassword;
     if (reading.signature.isEmpty())
         return SignatureCheck::Missing;
-    const QString expected = attemptSignature(reading.signedPart, password);
+    const QString expected = attemptSignature(reading.signedBytes, password);
     return reading.signature.compare(expected, Qt::CaseInsensitive) == 0 ? SignatureCheck::Holds
                                                                          : SignatureCheck::Broken;
 }

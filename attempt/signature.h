@@ -2,14 +2,15 @@
 
 #include "attempt/attemptjson.h"
 
-#include <QJsonObject>
+#include <QByteArray>
 #include <QString>
 
 // The signature lets the results window notice a file edited after the test. It is keyed by the
 // test's password, so anyone who can read the test file can sign an edited attempt too.
 
-// Hex HMAC-SHA-256 of the compact JSON of unsignedPart, keyed by the UTF-8 password.
-QString attemptSignature(const QJsonObject &unsignedPart, const QString &password);
+// Hex HMAC-SHA-256 of signedBytes, the compact JSON of everything but the signature (its keys
+// sorted, so the signature does not depend on the file's layout), keyed by the UTF-8 password.
+QString attemptSignature(const QByteArray &signedBytes, const QString &password);
 
 enum class SignatureCheck {
     Holds,     // signed with this password, unchanged since

@@ -2,9 +2,12 @@
 // their folder and analysed, apart and together. The files are written once, before the first
 // measurement; students differ in ability, so the figures are those of a real class.
 #include "attempt/attemptfile.h"
+#include "attempt/signature.h"
+#include "authoring/wholetest.h"
 #include "model/grading.h"
 #include "results/classanalysis.h"
 #include "results/resultsfolders.h"
+#include "testfile/wholefile.h"
 #include "testfile/writer.h"
 #include "tests/support/testbuilders.h"
 
@@ -83,6 +86,18 @@ void readFolder(benchmark::State &state)
         benchmark::DoNotOptimize(readResultsFolders({s.folder}));
 }
 
+// One file's share of the reading, on one core: its form checked and its signature recomputed.
+void readAndCheckOne(benchmark::State &state)
+{
+    const School &s = school(1000);
+    const QByteArray bytes = readWholeFile(s.folder + QStringLiteral("/0.json"));
+    const QString password = readWholeTest(s.dir.filePath(QStringLiteral("Большой.tsf"))).TestPass;
+    for (auto _ : state) {
+        const AttemptReading reading = readAttempt(bytes);
+        benchmark::DoNotOptimize(checkSignature(reading, password));
+    }
+}
+
 void analyse(benchmark::State &state)
 {
     const ResultsFolders read = readResultsFolders({school(int(state.range(0))).folder});
@@ -104,6 +119,7 @@ void readAndAnalyse(benchmark::State &state)
 } // namespace
 
 BENCHMARK(readFolder)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(readAndCheckOne)->Unit(benchmark::kMicrosecond);
 BENCHMARK(analyse)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(readAndAnalyse)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

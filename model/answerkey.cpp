@@ -1,6 +1,7 @@
 #include "model/answerkey.h"
 
 #include <algorithm>
+#include <charconv>
 
 namespace {
 
@@ -13,7 +14,11 @@ QString keyPart(int answer)
 
 bool isMarkedCorrect(const QString &key, int answer)
 {
-    return key.contains(keyPart(answer));
+    // Asked for every answer of every attempt the results mark, so no string is built for it.
+    std::array<char, 16> part{};
+    char *const end = std::to_chars(part.data(), part.data() + part.size() - 1, answer).ptr;
+    *end = ';';
+    return key.contains(QLatin1StringView(part.data(), end + 1));
 }
 
 QString buildAnswerKey(const std::array<bool, 6> &marks, int answerCount)

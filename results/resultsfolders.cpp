@@ -109,18 +109,21 @@ void addGroup(ResultsFolders &results, std::vector<ReadAttempt> &attempts)
     std::vector<std::optional<ClassAttempt>> checked(attempts.size());
     std::vector<QString> refusals(attempts.size());
     forEachInParallel(attempts.size(), [&](std::size_t i) {
-        Attempt &attempt = *attempts[i].reading.attempt;
+        AttemptReading &reading = attempts[i].reading;
+        Attempt &attempt = *reading.attempt;
         refusals[i] = refusalAgainst(attempt, group.test);
-        if (!refusals[i].isEmpty())
-            return;
-        const SignatureCheck signature = checkSignature(attempts[i].reading, group.test.TestPass);
-        // Marked again against the very test it was made with, so an edited "right" gains
-        // nothing; against another version the marks as given are all there is.
-        if (group.testMatches)
-            scoreAttempt(attempt, group.test);
-        checked[i] = classAttempt(attempts[i].path, attempt,
-                                  signature == SignatureCheck::Holds ||
-                                      signature == SignatureCheck::NoPassword);
+        if (refusals[i].isEmpty()) {
+            const SignatureCheck signature = checkSignature(reading, group.test.TestPass);
+            // Marked again against the very test it was made with, so an edited "right" gains
+            // nothing; against another version the marks as given are all there is.
+            if (group.testMatches)
+                scoreAttempt(attempt, group.test);
+            checked[i] = classAttempt(attempts[i].path, attempt,
+                                      signature == SignatureCheck::Holds ||
+                                          signature == SignatureCheck::NoPassword);
+        }
+        // Freed here, on every core: a school's attempts hold millions of small answer lists.
+        reading = {};
     });
     for (std::size_t i = 0; i < attempts.size(); ++i) {
         if (checked[i])

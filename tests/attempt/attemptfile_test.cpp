@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+#include <optional>
+#include <vector>
 
 namespace {
 
@@ -142,9 +144,110 @@ TEST(AttemptFile, malformedFilesAreRefusedWithTheirReason)
          "Поле «signature» отсутствует или неверно"},
     };
     for (const RefusalCase &c : cases) {
-        const AttemptReading reading = readAttempt(edited(twoAnswered(), c.edit));
-        EXPECT_FALSE(reading.attempt) << c.what;
-        EXPECT_EQ(reading.refusal, c.refusal) << c.what;
+        // As the programs write it, and with an escape that leaves it to Qt's reader.
+        const QByteArray bytes = edited(twoAnswered(), c.edit);
+        for (const QByteArray &form :
+             {bytes, QByteArray(bytes).replace("\"state\":", "\"st\\u0061te\":")}) {
+            const AttemptReading reading = readAttempt(form);
+            EXPECT_FALSE(reading.attempt) << c.what;
+            EXPECT_EQ(reading.refusal, c.refusal) << c.what << form.constData();
+        }
+    }
+}
+
+// The attempt written compact with member added before its closing brace.
+QByteArray withMember(const QByteArray &compact, const char *member)
+{
+    return compact.chopped(1) + ',' + member + '}';
+}
+
+// What Qt's reader makes of bytes: the signed part as compact JSON, or nothing when it is no
+// JSON object.
+std::optional<QByteArray> qtSignedBytes(const QByteArray &bytes)
+{
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
+    if (error.error != QJsonParseError::NoError || !document.isObject())
+        return std::nullopt;
+    QJsonObject o = document.object();
+    o.remove("signature");
+    return QJsonDocument(o).toJson(QJsonDocument::Compact);
+}
+
+// Plain files are read without Qt's reader and the rest through it; whichever reads a file, it
+// must mean what Qt makes of it, and a file laid out or escaped otherwise means the same.
+TEST(AttemptFile, everyWayOfWritingTheSameJsonReadsAlike)
+{
+    const QString password = QStringLiteral("секрет");
+    const Attempt attempt = twoAnswered();
+    const QByteArray indented = attemptJson(attempt, password);
+    const QByteArray compact = QJsonDocument(parsed(indented)).toJson(QJsonDocument::Compact);
+    const QByteArray signedBytes = *qtSignedBytes(indented);
+    const QByteArray format = "\"format\":\"quorvex-attempt-1\",";
+    struct SameCase
+    {
+        const char *what;
+        QByteArray bytes;
+    };
+    const SameCase same[] = {
+        {"indented", indented},
+        {"compact", compact},
+        {"keys out of order",
+         withMember(QByteArray(compact).replace(format, ""), format.chopped(1).constData())},
+        {"line breaks and tabs", QByteArray(indented).replace("\n", "\r\n").replace("    ", "\t")},
+        {"escaped key", QByteArray(compact).replace("\"state\"", "\"st\\u0061te\"")},
+        {"escaped letter", QByteArray(compact).replace("Иванов", "\\u0418ванов")},
+        {"fraction", QByteArray(compact).replace("\"seconds\":41", "\"seconds\":41.0")},
+        {"exponent", QByteArray(compact).replace("\"seconds\":60", "\"seconds\":6e1")},
+        {"byte order mark", "\xef\xbb\xbf" + compact},
+        {"key twice", withMember(compact, "\"grade\":3")},
+        {"space inside", QByteArray(compact).replace("\":", "\" : ").replace(",\"", " ,\n \"")},
+    };
+    for (const SameCase &c : same) {
+        const AttemptReading reading = readAttempt(c.bytes);
+        ASSERT_TRUE(reading.attempt) << c.what << ": " << reading.refusal.toStdString();
+        EXPECT_EQ(attemptJson(*reading.attempt, password), indented) << c.what;
+        EXPECT_EQ(reading.signedBytes, signedBytes) << c.what;
+        EXPECT_EQ(checkSignature(reading, password), SignatureCheck::Holds) << c.what;
+    }
+
+    // Members the format does not know still count for the signature, exactly as Qt reads them.
+    const char *const members[] = {
+        "\"extra\":{\"b\":[true,false,null,-5,0,\"\",[]],\"a\":{},\"c\":123456789012345}",
+        "\"extra\":1234567890123456789",
+        "\"extra\":-0",
+        "\"extra\":007",
+        "\"extra\":\"\xef\xbf\xbe noncharacter\"",
+        "\"extra\":\"\xef\xbb\xbf mark inside\"",
+        "\"extra\":\"\xf0\x9f\x99\x82 outside the first plane\"",
+        "\"extra\":\"\xc3\x28 invalid\"",
+        "\"extra\":\"\xc0\xaf overlong\"",
+        "\"extra\":\"\xed\xa0\x80 surrogate\"",
+        "\"extra\":\"\x01 control\"",
+        "\"extra\":\"\t tab\"",
+        "\"\xd0\x81\":\"a key outside ASCII\"",
+        "\"extra\":[1,]",
+        "\"extra\":tru",
+    };
+    QByteArray deep = "\"extra\":" + QByteArray(100, '[') + QByteArray(100, ']');
+    QByteArray wide = "\"extra\":{";
+    for (int i = 0; i < 70; ++i)
+        wide += QByteArray(i == 0 ? "" : ",") + "\"k" + QByteArray::number(i, 36) +
+                "\":" + QByteArray::number(i);
+    wide += '}';
+    std::vector<QByteArray> added(std::begin(members), std::end(members));
+    added.insert(added.end(), {deep, wide});
+    for (const QByteArray &member : added) {
+        const QByteArray bytes = withMember(compact, member.constData());
+        const AttemptReading reading = readAttempt(bytes);
+        if (const std::optional<QByteArray> qt = qtSignedBytes(bytes)) {
+            EXPECT_TRUE(reading.attempt) << member.constData();
+            EXPECT_EQ(reading.signedBytes, *qt) << member.constData();
+            EXPECT_EQ(checkSignature(reading, password), SignatureCheck::Broken)
+                << member.constData();
+        } else {
+            EXPECT_EQ(reading.refusal, "Файл не в формате JSON") << member.constData();
+        }
     }
 }
 
@@ -192,6 +295,13 @@ TEST(AttemptSignature, anEditAfterSigningIsNoticed)
     o.remove("signature");
     EXPECT_EQ(checkSignature(readAttempt(QJsonDocument(o).toJson()), password),
               SignatureCheck::Missing);
+}
+
+// HMAC-SHA-256 as everywhere (RFC 4231, case 2), so files signed by any version still hold.
+TEST(AttemptSignature, isTheStandardHmacSha256)
+{
+    EXPECT_EQ(attemptSignature("what do ya want for nothing?", QStringLiteral("Jefe")),
+              "5bdcc146bf60754e6a042426089575c75a003f089d2739839dec58b964ec3843");
 }
 
 TEST(AttemptFile, writtenFileReadsBackAndReplacesTheOldOne)

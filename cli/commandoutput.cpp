@@ -56,8 +56,9 @@ int runOnFile(CommandOutput &out, const QString &path, const std::function<void(
     }
     if (const std::optional<QString> copy = unfinishedSaveCopy(path)) {
         out.complain(path, QStringLiteral("сохранение этого файла было прервано; его прежняя "
-                                          "версия лежит в «%1»")
-                               .arg(*copy));
+                                          "версия лежит в «%1»; вернуть её: quorvex-tsf restore "
+                                          "%2")
+                               .arg(*copy, path));
     }
     for (const QString &leftover : saveLeftovers(path)) {
         out.complain(path, QStringLiteral("рядом лежит «%1», копия из прерванного сохранения "

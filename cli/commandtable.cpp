@@ -10,6 +10,7 @@ int runConvert(const QStringList &args, CommandOutput &out);
 int runDump(const QStringList &args, CommandOutput &out);
 int runGrade(const QStringList &args, CommandOutput &out);
 int runPrint(const QStringList &args, CommandOutput &out);
+int runRestore(const QStringList &args, CommandOutput &out);
 int runResults(const QStringList &args, CommandOutput &out);
 int runScramble(const QStringList &args, CommandOutput &out);
 int runUnscramble(const QStringList &args, CommandOutput &out);
@@ -29,6 +30,8 @@ const Command commands[] = {
      "ФАЙЛ -o PDF [--variants N] [--shuffle K] [--as-written] [--no-key] [--no-sheet] "
      "[--hand-sheet] [--paper A4|Letter] [--large]",
      "напечатать тест в PDF: варианты, бланки ответов и ключ", App::Gui, runPrint},
+    {"restore", "ФАЙЛ", "вернуть прежнюю версию теста, чьё сохранение было прервано", App::Core,
+     runRestore},
     {"results", "ПАПКА… [-o ФАЙЛ.xlsx|ФАЙЛ.csv|ФАЙЛ.pdf] [--attempt first|last|best]",
      "оценки класса и разбор вопросов по файлам попыток", App::Gui, runResults},
     {"scramble", "ВХОД ВЫХОД", "записать файл теста зашифрованным", App::Core, runScramble},

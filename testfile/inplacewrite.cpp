@@ -128,7 +128,8 @@ WriteResult writeFileInPlace(const QString &path, QByteArrayView data)
     // The old bytes go back over the space they held; the first failure is the one reported.
     WriteResult result = failure(cause);
     if (replaceContent(file.fd(), old)) {
-        if (copy)
+        // What was put back is what the file held; an earlier whole version stays kept.
+        if (copy && !copy->earlier)
             removeReplacedCopy(*copy);
         result.cause = QStringLiteral("%1; прежнее содержимое файла сохранено")
                            .arg(Messages::causeOfSystemError(cause).isEmpty()

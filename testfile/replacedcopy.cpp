@@ -68,6 +68,11 @@ QString replacedStatePath(const QString &path, QStringView ending, bool create)
 
 std::optional<ReplacedCopy> keepReplacedCopy(const QString &path, QByteArrayView old)
 {
+    if (unfinishedSaveCopy(path)) {
+        ReplacedCopy earlier = copyFor(path, false);
+        earlier.earlier = true;
+        return earlier;
+    }
     const ReplacedCopy copy = copyFor(path, true);
     if (copy.copyPath.isEmpty())
         return std::nullopt;
@@ -96,4 +101,22 @@ std::optional<QString> unfinishedSaveCopy(const QString &path)
         !QFileInfo(copy.copyPath).isFile())
         return std::nullopt;
     return copy.copyPath;
+}
+
+WriteResult putBackUnfinishedSave(const QString &path)
+{
+    const std::optional<QString> copyPath = unfinishedSaveCopy(path);
+    if (!copyPath)
+        return {false, qt_error_string(ENOENT), ENOENT, {}};
+    QFile copy(*copyPath);
+    if (!copy.open(QIODevice::ReadOnly))
+        return {false, copy.errorString(), 0, {}};
+    const QByteArray old = copy.readAll();
+    if (copy.error() != QFileDevice::NoError)
+        return {false, copy.errorString(), 0, {}};
+    // Written in place, the file's copy is the one already kept, so it stays whole throughout.
+    const WriteResult result = writeFileAtomically(path, old);
+    if (result.ok)
+        removeReplacedCopy(copyFor(path, false));
+    return result;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "testfile/atomicfile.h"
+
 #include <QByteArrayView>
 #include <QString>
 
@@ -12,8 +14,9 @@
 
 struct ReplacedCopy
 {
-    QString copyPath;   // the old bytes
-    QString recordPath; // the path of the file they belong to, in UTF-8
+    QString copyPath;     // the old bytes
+    QString recordPath;   // the path of the file they belong to, in UTF-8
+    bool earlier = false; // left by a save that was cut off, not kept by this one
 };
 
 // The file itself, wherever links lead, as the state folder records it.
@@ -24,7 +27,8 @@ QString fullPathOf(const QString &path);
 // when it cannot be.
 QString replacedStatePath(const QString &path, QStringView ending, bool create);
 
-// Keeps old as the copy for the file at path; nothing when the state folder cannot take it.
+// Keeps old as the copy for the file at path; nothing when the state folder cannot take it. A
+// copy a cut-off save left stays as it is, since it is the last whole version.
 std::optional<ReplacedCopy> keepReplacedCopy(const QString &path, QByteArrayView old);
 
 // Called once the new content is synced.
@@ -33,3 +37,7 @@ void removeReplacedCopy(const ReplacedCopy &copy);
 // Where the old version of the file at path lies when a save of it was cut off; nothing when
 // every save of it finished.
 std::optional<QString> unfinishedSaveCopy(const QString &path);
+
+// Writes the old version back over the file at path from its copy, which goes once that is done;
+// fails with ENOENT when every save of it finished.
+WriteResult putBackUnfinishedSave(const QString &path);

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -79,6 +80,43 @@ TEST_F(ShimmedTool, copyLeftByAKilledSaveIsNamedThenRemovedByTheNext)
     EXPECT_EQ(entries(), (QStringList{QStringLiteral("t.tsf"), QStringLiteral("t.tsf.Ab12Cd"),
                                       QStringLiteral("t.tsf.backup")}));
     EXPECT_TRUE(run({QStringLiteral("dump"), path}).err.isEmpty());
+}
+
+} // namespace
+
+namespace {
+
+// A kill after the new bytes went over the old ones in place, before the file was cut to size,
+// leaves the old version only in the state folder. Every command that opens the file says so and
+// how to put it back, which restore does, once.
+TEST_F(ShimmedTool, oldVersionOfAKilledInPlaceSaveIsNamedAndPutBack)
+{
+    // A second name makes the save write in place: a replacement would part the two names.
+    const QString otherName = dir.filePath(QStringLiteral("same.tsf"));
+    ASSERT_EQ(::link(QFile::encodeName(path).constData(), QFile::encodeName(otherName).constData()),
+              0);
+    const QByteArray before = readBytes(path);
+
+    EXPECT_EQ(
+        run({QStringLiteral("scramble"), path, path}, QStringLiteral("ftruncate:kill")).exitCode,
+        -1);
+    EXPECT_NE(readBytes(path), before);
+
+    const ToolRun opened = run({QStringLiteral("dump"), path});
+    const QString said = QString::fromUtf8(opened.err);
+    EXPECT_TRUE(said.contains(QStringLiteral("было прервано")) &&
+                said.contains(QStringLiteral("quorvex-tsf restore ") + path))
+        << said.toStdString();
+
+    const ToolRun restored = run({QStringLiteral("restore"), path});
+    EXPECT_EQ(restored.exitCode, 0) << restored.err.toStdString();
+    EXPECT_EQ(readBytes(path), before);
+    EXPECT_EQ(readBytes(otherName), before);
+    EXPECT_TRUE(run({QStringLiteral("dump"), path}).err.isEmpty());
+
+    const ToolRun again = run({QStringLiteral("restore"), path});
+    EXPECT_EQ(again.exitCode, 2);
+    EXPECT_TRUE(QString::fromUtf8(again.err).contains(QStringLiteral("прежней версии нет")));
 }
 
 } // namespace

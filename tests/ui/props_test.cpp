@@ -1,4 +1,5 @@
 #include "model/test.h"
+#include "testfile/replacedcopy.h"
 #include "testfile/writer.h"
 #include "tests/support/recordingprompts.h"
 #include "tests/support/testbuilders.h"
@@ -151,6 +152,39 @@ private slots:
         QCOMPARE(text("ed3"), QStringLiteral("2"));
         QCOMPARE(text("ed5"), QStringLiteral("6"));
         QCOMPARE(text("edRes5"), QStringLiteral("Отлично"));
+    }
+
+    // A save cut off while the test was rewritten in place left the file torn and its old
+    // version in the state folder: opening it says so and offers the old version back, which
+    // then opens; declined, the file opens as it is and the old version stays kept.
+    void cutOffSaveOffersTheOldVersionBack_data()
+    {
+        QTest::addColumn<bool>("putBack");
+        QTest::newRow("put back") << true;
+        QTest::newRow("declined") << false;
+    }
+
+    void cutOffSaveOffersTheOldVersionBack()
+    {
+        QFETCH(bool, putBack);
+        qputenv("XDG_STATE_HOME", QFile::encodeName(pathIn("state")));
+        const QString path = copyOf("one-question.tsf", "cut.tsf");
+        const QByteArray old = readBytes(path);
+        QVERIFY(keepReplacedCopy(path, old).has_value());
+        QVERIFY(writeBytes(path, old.left(old.size() / 3)));
+        m_prompts.confirmAnswers.push_back(putBack);
+        browse(path);
+        qunsetenv("XDG_STATE_HOME");
+        QCOMPARE(m_prompts.questions.size(), 1);
+        QVERIFY2(m_prompts.questions[0].contains(QStringLiteral("было прервано")),
+                 qPrintable(m_prompts.questions[0]));
+        QCOMPARE(m_test.TestLoaded, putBack);
+        QCOMPARE(m_prompts.errors.isEmpty(), putBack);
+        QCOMPARE(readBytes(path) == old, putBack);
+        qputenv("XDG_STATE_HOME", QFile::encodeName(pathIn("state")));
+        const bool copyKept = unfinishedSaveCopy(path).has_value();
+        qunsetenv("XDG_STATE_HOME");
+        QCOMPARE(copyKept, !putBack);
     }
 
     void openedHeaderShowsEveryFieldAsStored()

@@ -16,6 +16,7 @@
 #include "ui/Export/exportcommand.h"
 #include "ui/Props/filedrops.h"
 #include "ui/Props/gradingmarks.h"
+#include "ui/Props/replacedversion.h"
 #include "ui/common/buttonedit.h"
 #include "ui/common/guarded.h"
 #include "ui/common/intspinedit.h"
@@ -141,6 +142,7 @@ void TfrmProps::openFileNamed(const std::optional<QString> &name)
     if (!isExistingFile(cePath->text()))
         return;
     if (mayReplaceTyped(cePath->text())) {
+        offerReplacedVersion(m_prompts, cePath->text());
         OpenTest(cePath->text());
         return;
     }

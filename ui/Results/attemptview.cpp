@@ -59,9 +59,7 @@ AttemptView::AttemptView(const TTest &test, const ClassAttempt &attempt, QWidget
         QStringLiteral("%1 %2, %3").arg(attempt.surname, attempt.name, attempt.className));
     auto *view = new QTableView(this);
     view->setObjectName(QStringLiteral("tvAttempt"));
-    QStandardItemModel *model = tableModel(attemptTable(test, attempt)).release();
-    model->setParent(view);
-    view->setModel(model);
+    view->setModel(new ResultsTableModel(attemptTable(test, attempt), view));
     view->verticalHeader()->hide();
     view->horizontalHeader()->setStretchLastSection(true);
     auto *layout = new QVBoxLayout(this);

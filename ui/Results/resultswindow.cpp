@@ -227,13 +227,11 @@ void ResultsWindow::refresh()
         chartAnswersOf(m_analysis.questions.front().number);
 }
 
-void ResultsWindow::fillTable(QTableView *view, const ResultsTable &table)
+void ResultsWindow::fillTable(QTableView *view, ResultsTable table)
 {
     QAbstractItemModel *old = view->model();
     auto *proxy = new QSortFilterProxyModel(view);
-    QStandardItemModel *model = tableModel(table).release();
-    model->setParent(proxy);
-    proxy->setSourceModel(model);
+    proxy->setSourceModel(new ResultsTableModel(std::move(table), proxy));
     proxy->setSortRole(SortRole);
     view->setModel(proxy);
     view->sortByColumn(-1, Qt::AscendingOrder);

@@ -15,7 +15,6 @@ class QComboBox;
 class QLabel;
 class QListWidget;
 class QPushButton;
-class QStandardItemModel;
 class QTableView;
 class QTabWidget;
 
@@ -56,7 +55,7 @@ private:
     void chooseFolder();
     void saveResults();
     void refresh();
-    void fillTable(QTableView *view, const ResultsTable &table);
+    void fillTable(QTableView *view, ResultsTable table);
     const ResultsGroup *group() const;
 
     Prompts &m_prompts;

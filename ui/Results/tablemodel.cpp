@@ -1,24 +1,45 @@
 #include "ui/Results/tablemodel.h"
 
-std::unique_ptr<QStandardItemModel> tableModel(const ResultsTable &table)
+ResultsTableModel::ResultsTableModel(ResultsTable table, QObject *parent)
+    : QAbstractTableModel(parent), m_table(std::move(table))
 {
-    auto model =
-        std::make_unique<QStandardItemModel>(int(table.rows.size()), int(table.columns.size()));
-    model->setHorizontalHeaderLabels(table.columns);
-    for (std::size_t r = 0; r < table.rows.size(); ++r) {
-        for (std::size_t c = 0; c < table.rows[r].size(); ++c) {
-            const TableCell &cell = table.rows[r][c];
-            auto *item = new QStandardItem(cell.text());
-            item->setEditable(false);
-            // A missing figure sorts below every number.
-            item->setData(cell.isNumber()
-                              ? QVariant(cell.value.isValid() ? cell.value.toDouble() : -1e300)
-                              : cell.value,
-                          SortRole);
-            if (cell.isNumber())
-                item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            model->setItem(int(r), int(c), item);
-        }
+}
+
+int ResultsTableModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(m_table.rows.size());
+}
+
+int ResultsTableModel::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(m_table.columns.size());
+}
+
+QVariant ResultsTableModel::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid() ||
+        std::size_t(index.column()) >= m_table.rows[std::size_t(index.row())].size())
+        return {};
+    const TableCell &cell = m_table.rows[std::size_t(index.row())][std::size_t(index.column())];
+    switch (role) {
+    case Qt::DisplayRole:
+    case Qt::EditRole:
+        return cell.text();
+    case SortRole:
+        // A missing figure sorts below every number.
+        return cell.isNumber() ? QVariant(cell.value.isValid() ? cell.value.toDouble() : -1e300)
+                               : cell.value;
+    case Qt::TextAlignmentRole:
+        return cell.isNumber() ? QVariant(int(Qt::AlignRight | Qt::AlignVCenter)) : QVariant();
+    default:
+        return {};
     }
-    return model;
+}
+
+QVariant ResultsTableModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 &&
+        section < int(m_table.columns.size()))
+        return m_table.columns[section];
+    return QAbstractTableModel::headerData(section, orientation, role);
 }

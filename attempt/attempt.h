@@ -37,8 +37,23 @@ struct AnsweredQuestion
     std::vector<qint32> chosen;      // the answers marked, in ascending order
     bool right = false;
     qint32 seconds = 0; // time used
+    // False only when the question has a picture that could not be read, so it was given
+    // without it; in the file as "pictureShown": false, absent otherwise.
+    bool pictureShown = true;
 
     bool operator==(const AnsweredQuestion &) const = default;
+};
+
+// The question on screen and not answered yet, so that a resumed attempt gives it back with the
+// time it had left. In the file as "onScreen" while the attempt is in progress.
+struct QuestionOnScreen
+{
+    qint32 index = 0;
+    qint32 shownAs = 0;
+    std::vector<qint32> answerOrder;
+    QDateTime shownAt;
+
+    bool operator==(const QuestionOnScreen &) const = default;
 };
 
 struct Attempt
@@ -52,6 +67,7 @@ struct Attempt
     // The questions answered so far, in the order they were shown; an attempt in progress or
     // interrupted holds fewer than the test has.
     std::vector<AnsweredQuestion> questions;
+    std::optional<QuestionOnScreen> onScreen; // only while in progress; older files lack it
     qint32 correctCount = 0;
     qint32 grade = 2;
     QString gradeName;

@@ -49,12 +49,23 @@ QJsonArray numbers(const std::vector<qint32> &values)
 
 QJsonObject questionObject(const AnsweredQuestion &q)
 {
+    QJsonObject o = {{"index", q.index},
+                     {"shownAs", q.shownAs},
+                     {"answerOrder", numbers(q.answerOrder)},
+                     {"chosen", numbers(q.chosen)},
+                     {"right", q.right},
+                     {"seconds", q.seconds}};
+    if (!q.pictureShown)
+        o.insert(QStringLiteral("pictureShown"), false);
+    return o;
+}
+
+QJsonObject onScreenObject(const QuestionOnScreen &q)
+{
     return {{"index", q.index},
             {"shownAs", q.shownAs},
             {"answerOrder", numbers(q.answerOrder)},
-            {"chosen", numbers(q.chosen)},
-            {"right", q.right},
-            {"seconds", q.seconds}};
+            {"shownAt", timeText(q.shownAt)}};
 }
 
 QJsonObject unsignedObject(const Attempt &a)
@@ -80,8 +91,9 @@ QJsonObject unsignedObject(const Attempt &a)
             {"gradeName", a.gradeName}};
 }
 
-// Pages only for an attempt from paper, so that the other attempts' files stay as they were.
-QJsonObject withPages(QJsonObject o, const Attempt &a)
+// The fields older files lack go in only when they say something, so that those files stay as
+// they were: pages only for an attempt from paper, the question on screen only while one is.
+QJsonObject withOptionalFields(QJsonObject o, const Attempt &a)
 {
     if (!a.pages.empty()) {
         QJsonArray pages;
@@ -89,6 +101,8 @@ QJsonObject withPages(QJsonObject o, const Attempt &a)
             pages.append(page);
         o.insert(QStringLiteral("pages"), pages);
     }
+    if (a.onScreen)
+        o.insert(QStringLiteral("onScreen"), onScreenObject(*a.onScreen));
     return o;
 }
 
@@ -170,14 +184,22 @@ std::vector<qint32> answers(const Json &object, QLatin1StringView name, qint32 i
     return result;
 }
 
+// Which question, where it was shown and its answers in the order shown: what an answered
+// question and the one on screen both hold.
+template <typename Question> Question placedQuestion(const Json &o, qint32 questionCount)
+{
+    Question q;
+    q.index = integer(o, "index"_L1, 1, MaxQuestionCount);
+    q.shownAs = integer(o, "shownAs"_L1, 1, questionCount);
+    q.answerOrder = answers(o, "answerOrder"_L1, q.index);
+    return q;
+}
+
 AnsweredQuestion answeredQuestion(const Json &o, qint32 questionCount)
 {
     if (o.type() != JsonType::Object)
         refuseField("questions"_L1);
-    AnsweredQuestion q;
-    q.index = integer(o, "index"_L1, 1, MaxQuestionCount);
-    q.shownAs = integer(o, "shownAs"_L1, 1, questionCount);
-    q.answerOrder = answers(o, "answerOrder"_L1, q.index);
+    auto q = placedQuestion<AnsweredQuestion>(o, questionCount);
     q.chosen = answers(o, "chosen"_L1, q.index);
     for (const qint32 k : q.chosen) {
         if (std::find(q.answerOrder.begin(), q.answerOrder.end(), k) == q.answerOrder.end())
@@ -185,6 +207,26 @@ AnsweredQuestion answeredQuestion(const Json &o, qint32 questionCount)
     }
     q.right = field(o, "right"_L1, JsonType::Bool).toBool();
     q.seconds = integer(o, "seconds"_L1, 0, std::numeric_limits<qint32>::max());
+    if (o.contains("pictureShown"_L1))
+        q.pictureShown = field(o, "pictureShown"_L1, JsonType::Bool).toBool();
+    return q;
+}
+
+// The question on screen of an attempt in progress: not one already answered, nor at a position
+// already taken.
+QuestionOnScreen questionOnScreen(const Json &o, const Attempt &a)
+{
+    if (a.state != AttemptState::InProgress)
+        refuseField("onScreen"_L1);
+    const Json onScreen = field(o, "onScreen"_L1, JsonType::Object);
+    auto q = placedQuestion<QuestionOnScreen>(onScreen, a.test.questionCount);
+    for (const AnsweredQuestion &answered : a.questions) {
+        if (answered.index == q.index)
+            refuse(QStringLiteral("Вопрос %1 записан дважды").arg(q.index));
+        if (answered.shownAs == q.shownAs)
+            refuse(QStringLiteral("Два вопроса показаны %1-м").arg(q.shownAs));
+    }
+    q.shownAt = moment(text(onScreen, "shownAt"_L1), "shownAt"_L1);
     return q;
 }
 
@@ -243,6 +285,8 @@ Attempt attemptOf(const Json &o)
             a.pages.push_back(page.toString());
         }
     }
+    if (o.contains("onScreen"_L1))
+        a.onScreen = questionOnScreen(o, a);
     return a;
 }
 
@@ -250,7 +294,7 @@ Attempt attemptOf(const Json &o)
 
 QByteArray attemptJson(const Attempt &attempt, const QString &password)
 {
-    QJsonObject o = withPages(unsignedObject(attempt), attempt);
+    QJsonObject o = withOptionalFields(unsignedObject(attempt), attempt);
     if (!password.isEmpty()) {
         o.insert(QStringLiteral("signature"),
                  attemptSignature(QJsonDocument(o).toJson(QJsonDocument::Compact), password));
@@ -291,14 +335,21 @@ AttemptReading readAttempt(QByteArrayView bytes)
 
 QString refusalAgainst(const Attempt &attempt, const TTest &test)
 {
-    for (const AnsweredQuestion &q : attempt.questions) {
-        if (q.index > qint64(test.Questions.size()))
-            return QStringLiteral("В тесте нет вопроса %1").arg(q.index);
-        const qint32 answerCount = test.Questions[q.index - 1].ACount;
-        for (const qint32 k : q.answerOrder) {
+    const auto refusalOf = [&test](qint32 index, const std::vector<qint32> &answerOrder) {
+        if (index > qint64(test.Questions.size()))
+            return QStringLiteral("В тесте нет вопроса %1").arg(index);
+        const qint32 answerCount = test.Questions[std::size_t(index) - 1].ACount;
+        for (const qint32 k : answerOrder) {
             if (k > answerCount)
-                return QStringLiteral("В вопросе %1 нет ответа %2").arg(q.index).arg(k);
+                return QStringLiteral("В вопросе %1 нет ответа %2").arg(index).arg(k);
         }
+        return QString();
+    };
+    for (const AnsweredQuestion &q : attempt.questions) {
+        if (QString refusal = refusalOf(q.index, q.answerOrder); !refusal.isEmpty())
+            return refusal;
     }
+    if (attempt.onScreen)
+        return refusalOf(attempt.onScreen->index, attempt.onScreen->answerOrder);
     return {};
 }

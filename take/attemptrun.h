@@ -21,15 +21,18 @@ struct TakenTest
 
 // One attempt from the first question to the end: the order, the question on screen and its
 // countdown, the answers and the attempt file, written after every answer so that a crash loses
-// at most the question on screen. Writing throws AppError "Cannot create file…"; the answers
-// stay recorded in memory and go out with the next write.
+// at most the question on screen. The file also names the question on screen and when it was
+// shown, so that a resumed attempt gives it only the time it had left. Writing throws AppError
+// "Cannot create file…"; the answers stay recorded in memory and go out with the next write.
 class AttemptRun
 {
 public:
     // A new attempt; with a path, its file is written at once, before the first answer.
     AttemptRun(const TakenTest &taken, AttemptSource source, const AttemptStudent &student,
                TakeClock &clock, QRandomGenerator &random, const QString &path);
-    // Goes on with an attempt read back from path, at the questions it has not answered yet.
+    // Goes on with an attempt read back from path, at the questions it has not answered yet:
+    // first the one that was on screen, with the time it had left, counted from when it was
+    // shown. When none is left it is taken as unanswered (and written) and the next is shown.
     AttemptRun(const TakenTest &taken, Attempt resumed, TakeClock &clock, QRandomGenerator &random,
                const QString &path);
 
@@ -44,11 +47,16 @@ public:
     qint32 total() const { return m_taken.test.QCount; }
     qint32 questionNumber() const { return m_order.at(m_next); }
     const TQuestion &question() const;
-    const std::vector<qint32> &answerOrder() const { return m_answerOrder; }
+    const std::vector<qint32> &answerOrder() const { return m_attempt.onScreen->answerOrder; }
     // The number in the file of the question asked after the one on screen; nothing at the last.
     std::optional<qint32> questionNumberAfter() const;
     // Milliseconds left for the question on screen; nothing when it has no limit.
     std::optional<qint64> msLeft() const;
+    // The question on screen has a time limit and none of it is left.
+    bool timeIsUp() const;
+    // The question on screen has a picture that could not be read: its answer records that it
+    // was given without it.
+    void notePictureNotShown() { m_pictureShown = false; }
 
     // Records the answers marked (numbered as in the file) and moves on; after the last
     // question the attempt is finished.
@@ -60,6 +68,8 @@ public:
 
 private:
     void showNext();
+    void showAgain(const QuestionOnScreen &left);
+    void show(std::vector<qint32> answerOrder, const QDateTime &shownAt);
     void end(AttemptState state);
     void write() const;
 
@@ -70,6 +80,6 @@ private:
     Attempt m_attempt;
     std::vector<qint32> m_order; // the questions not answered yet, in the order asked
     std::size_t m_next = 0;
-    std::vector<qint32> m_answerOrder;
-    qint64 m_shownAtMs = 0;
+    qint64 m_shownAtMs = 0; // on the steady clock
+    bool m_pictureShown = true;
 };

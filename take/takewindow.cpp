@@ -96,15 +96,16 @@ void TakeWindow::clockTicked()
 {
     if (!m_run || m_run->isOver() || m_pages->currentWidget() != m_question)
         return;
-    const std::optional<qint64> left = m_run->msLeft();
-    m_question->showTimeLeft(left, m_run->question().Time);
-    if (left && *left == 0)
+    m_question->showTimeLeft(m_run->msLeft(), m_run->question().Time);
+    if (m_run->timeIsUp())
         nextRequested();
 }
 
 void TakeWindow::showQuestion()
 {
     const ShownPicture picture = m_pictures.take(m_run->questionNumber());
+    if (picture.failed)
+        m_run->notePictureNotShown();
     m_question->showQuestion(*m_run, picture.image, picture.failed);
     m_question->showTimeLeft(m_run->msLeft(), m_run->question().Time);
     m_pages->setCurrentWidget(m_question);

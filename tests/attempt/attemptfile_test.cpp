@@ -45,6 +45,32 @@ TEST(AttemptFile, writtenFieldsAreTheFormatsFields)
     EXPECT_EQ(first.value("seconds").toInt(), 41);
     EXPECT_EQ(o.value("gradeName").toString(), "Удовлетворительно");
     EXPECT_FALSE(o.contains("signature")) << "no password, no signature";
+    // Fields older files lack are left out when they say nothing.
+    EXPECT_FALSE(first.contains("pictureShown"));
+    EXPECT_FALSE(o.contains("onScreen"));
+}
+
+TEST(AttemptFile, aPictureNotShownAndTheQuestionOnScreenReadBack)
+{
+    Attempt attempt = withQuestionOnScreen(twoAnswered());
+    attempt.questions[1].pictureShown = false;
+    const QByteArray bytes = attemptJson(attempt, QStringLiteral("секрет"));
+    const QJsonObject o = parsed(bytes);
+    const QJsonArray questions = o.value("questions").toArray();
+    EXPECT_FALSE(questions.at(0).toObject().contains("pictureShown"));
+    EXPECT_EQ(questions.at(1).toObject().value("pictureShown"), QJsonValue(false));
+    EXPECT_EQ(o.value("onScreen").toObject(),
+              QJsonObject({{"index", 3},
+                           {"shownAs", 3},
+                           {"answerOrder", QJsonArray({2, 1})},
+                           {"shownAt", "2026-12-21T09:31:41+03:00"}}));
+
+    const AttemptReading reading = readAttempt(bytes);
+    ASSERT_TRUE(reading.attempt) << reading.refusal.toStdString();
+    EXPECT_EQ(reading.attempt->questions, attempt.questions);
+    EXPECT_EQ(reading.attempt->onScreen, attempt.onScreen);
+    EXPECT_EQ(reading.attempt->onScreen->shownAt.offsetFromUtc(), 3 * 3600);
+    EXPECT_EQ(checkSignature(reading, QStringLiteral("секрет")), SignatureCheck::Holds);
 }
 
 TEST(AttemptFile, everySourceAndStateReadsBack)
@@ -90,6 +116,13 @@ void setQuestionField(QJsonObject &o, int i, const QString &name, const QJsonVal
     q.insert(name, value);
     questions.replace(i, q);
     o.insert("questions", questions);
+}
+
+void setOnScreenField(QJsonObject &o, const QString &name, const QJsonValue &value)
+{
+    QJsonObject onScreen = o.value("onScreen").toObject();
+    onScreen.insert(name, value);
+    o.insert("onScreen", onScreen);
 }
 
 TEST(AttemptFile, malformedFilesAreRefusedWithTheirReason)
@@ -142,10 +175,37 @@ TEST(AttemptFile, malformedFilesAreRefusedWithTheirReason)
          "Поле «grade» отсутствует или неверно"},
         {"signature a number", [](QJsonObject &o) { o.insert("signature", 1); },
          "Поле «signature» отсутствует или неверно"},
+        {"picture shown as text",
+         [](QJsonObject &o) { setQuestionField(o, 0, "pictureShown", "нет"); },
+         "Поле «pictureShown» отсутствует или неверно"},
+        {"on screen a number", [](QJsonObject &o) { o.insert("onScreen", 3); },
+         "Поле «onScreen» отсутствует или неверно"},
+        {"on screen after the end",
+         [](QJsonObject &o) {
+             o.insert("state", "interrupted");
+             o.insert("finished", "2026-12-21T09:40:00+03:00");
+         },
+         "Поле «onScreen» отсутствует или неверно"},
+        {"on screen and answered", [](QJsonObject &o) { setOnScreenField(o, "index", 1); },
+         "Вопрос 1 записан дважды"},
+        {"on screen where an answered one was",
+         [](QJsonObject &o) { setOnScreenField(o, "shownAs", 2); }, "Два вопроса показаны 2-м"},
+        {"on screen past the count", [](QJsonObject &o) { setOnScreenField(o, "shownAs", 4); },
+         "Поле «shownAs» отсутствует или неверно"},
+        {"on screen with answer 7",
+         [](QJsonObject &o) {
+             setOnScreenField(o, "answerOrder", QJsonArray{7, 1});
+         },
+         "Номер ответа вне 1–6 в вопросе 3"},
+        {"shown without offset",
+         [](QJsonObject &o) { setOnScreenField(o, "shownAt", "2026-12-21T09:31:41"); },
+         "Поле «shownAt» отсутствует или неверно"},
+        {"shown at no time", [](QJsonObject &o) { setOnScreenField(o, "shownAt", QJsonValue()); },
+         "Поле «shownAt» отсутствует или неверно"},
     };
     for (const RefusalCase &c : cases) {
         // As the programs write it, and with an escape that leaves it to Qt's reader.
-        const QByteArray bytes = edited(twoAnswered(), c.edit);
+        const QByteArray bytes = edited(withQuestionOnScreen(twoAnswered()), c.edit);
         for (const QByteArray &form :
              {bytes, QByteArray(bytes).replace("\"state\":", "\"st\\u0061te\":")}) {
             const AttemptReading reading = readAttempt(form);
@@ -179,7 +239,8 @@ std::optional<QByteArray> qtSignedBytes(const QByteArray &bytes)
 TEST(AttemptFile, everyWayOfWritingTheSameJsonReadsAlike)
 {
     const QString password = QStringLiteral("секрет");
-    const Attempt attempt = twoAnswered();
+    Attempt attempt = withQuestionOnScreen(twoAnswered());
+    attempt.questions[1].pictureShown = false;
     const QByteArray indented = attemptJson(attempt, password);
     const QByteArray compact = QJsonDocument(parsed(indented)).toJson(QJsonDocument::Compact);
     const QByteArray signedBytes = *qtSignedBytes(indented);
@@ -270,6 +331,13 @@ TEST(AttemptFile, questionsAndAnswersTheTestLacksAreRefused)
     EXPECT_EQ(refusalAgainst(attempt, test), "В вопросе 1 нет ответа 4");
     attempt.questions[1].index = 4;
     EXPECT_EQ(refusalAgainst(attempt, test), "В тесте нет вопроса 4");
+
+    Attempt onScreen = withQuestionOnScreen(twoAnswered());
+    EXPECT_EQ(refusalAgainst(onScreen, test), QString());
+    onScreen.onScreen->answerOrder = {3, 1, 2}; // question 3 has two answers
+    EXPECT_EQ(refusalAgainst(onScreen, test), "В вопросе 3 нет ответа 3");
+    onScreen.onScreen->index = 5;
+    EXPECT_EQ(refusalAgainst(onScreen, test), "В тесте нет вопроса 5");
 }
 
 TEST(AttemptSignature, anEditAfterSigningIsNoticed)
@@ -287,11 +355,26 @@ TEST(AttemptSignature, anEditAfterSigningIsNoticed)
               SignatureCheck::Broken);
     EXPECT_EQ(checkSignature(readAttempt(signedBytes), QString()), SignatureCheck::NoPassword);
 
-    QJsonObject student = o.value("student").toObject();
-    student.insert("surname", "Петров");
-    o.insert("student", student);
-    EXPECT_EQ(checkSignature(readAttempt(QJsonDocument(o).toJson()), password),
-              SignatureCheck::Broken);
+    // Every field is signed, the ones older files lack too.
+    const std::function<void(QJsonObject &)> edits[] = {
+        [](QJsonObject &file) {
+            QJsonObject student = file.value("student").toObject();
+            student.insert("surname", "Петров");
+            file.insert("student", student);
+        },
+        [](QJsonObject &file) { setQuestionField(file, 1, "pictureShown", true); },
+        [](QJsonObject &file) { setOnScreenField(file, "shownAt", "2026-12-21T09:35:00+03:00"); },
+        [](QJsonObject &file) { file.remove("onScreen"); },
+    };
+    Attempt withNewFields = withQuestionOnScreen(twoAnswered());
+    withNewFields.questions[1].pictureShown = false;
+    for (const auto &edit : edits) {
+        QJsonObject changed = parsed(attemptJson(withNewFields, password));
+        edit(changed);
+        const AttemptReading reading = readAttempt(QJsonDocument(changed).toJson());
+        ASSERT_TRUE(reading.attempt) << reading.refusal.toStdString();
+        EXPECT_EQ(checkSignature(reading, password), SignatureCheck::Broken);
+    }
     o.remove("signature");
     EXPECT_EQ(checkSignature(readAttempt(QJsonDocument(o).toJson()), password),
               SignatureCheck::Missing);

@@ -32,3 +32,10 @@ inline Attempt twoAnswered()
     a.gradeName = QStringLiteral("Удовлетворительно");
     return a;
 }
+
+// attempt with question 3 on screen since 101 seconds after the start, its answers shown as 2, 1.
+inline Attempt withQuestionOnScreen(Attempt attempt)
+{
+    attempt.onScreen = QuestionOnScreen{3, 3, {2, 1}, attempt.started.addSecs(101)};
+    return attempt;
+}

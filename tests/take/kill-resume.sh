@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Kills quorvex-take with SIGKILL in the middle of a test and starts it again for the same
 # student: the attempt file must be valid JSON at every moment, and the attempt must resume with
-# every answer given before the kill.
+# every answer given before the kill and give back the question that was on screen, as it was
+# shown.
 # usage: kill-resume.sh PROGRAM    (run inside xvfb-run)
 set -euo pipefail
 program=$1
@@ -100,6 +101,11 @@ after = json.load(open(files[0], encoding="utf-8"))
 assert after["state"] == "finished", after["state"]
 assert after["started"] == before["started"]
 assert after["questions"][:2] == before["questions"], "answers before the kill were lost"
+shown = before["onScreen"]
+third = after["questions"][2]
+assert (third["index"], third["shownAs"], third["answerOrder"]) == (
+    shown["index"], 3, shown["answerOrder"]), "the question on screen at the kill did not come back"
+assert "onScreen" not in after
 assert [q["shownAs"] for q in after["questions"]] == [1, 2, 3, 4]
 # The answers are shuffled, so the key pressed may mark either; answer 1 is the right one.
 assert all(len(q["chosen"]) == 1 for q in after["questions"])

@@ -174,6 +174,9 @@ private slots:
     void closingAsksAndRecordsInterrupted();
     void fullScreenLeavingNeedsThePassword();
     void restartOffersToContinue();
+    void resumeGivesTheQuestionOnScreenTheTimeLeft_data();
+    void resumeGivesTheQuestionOnScreenTheTimeLeft();
+    void unreadablePictureIsNotedInTheAttempt();
     void previewAsksNoPasswordAndWritesOnlyWhenKept();
     void badInputStopsBeforeAnything();
     void testChangedOnDiskLeavesTheAttemptAlone();
@@ -268,7 +271,9 @@ void TakeTest::wholeAttemptByKeys()
         QCOMPARE(q.chosen, chosen[i]);
         QCOMPARE(q.seconds, seconds[i]);
         QCOMPARE(q.right, right[i]);
+        QVERIFY(q.pictureShown);
     }
+    QVERIFY(!a.onScreen);
     QCOMPARE(a.correctCount, 3);
     QCOMPARE(a.grade, 5);
     QCOMPARE(a.gradeName, QStringLiteral("Отлично"));
@@ -410,6 +415,125 @@ void TakeTest::restartOffersToContinue()
         states.append(readAttemptFile(path).attempt->state);
     std::sort(states.begin(), states.end());
     QCOMPARE(states, (QList<AttemptState>{AttemptState::InProgress, AttemptState::Interrupted}));
+}
+
+void TakeTest::resumeGivesTheQuestionOnScreenTheTimeLeft_data()
+{
+    QTest::addColumn<qint32>("onScreen"); // the question on screen when the program stops
+    QTest::addColumn<qint64>("shownFor"); // ms it was on screen before the stop
+    QTest::addColumn<qint64>("stoppedFor");
+    QTest::addColumn<bool>("olderFile"); // written before files named the question on screen
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<QString>("timeLeft");
+    QTest::addColumn<bool>("answered"); // false: taken as unanswered when it comes back
+    QTest::addColumn<qint32>("seconds");
+
+    const QString third = QStringLiteral("Вопрос 3 из 4");
+    QTest::newRow("time left") << 3 << 10'000LL << 15'000LL << false << third
+                               << QStringLiteral("Осталось 0:35") << true << 25;
+    QTest::newRow("none left") << 3 << 40'000LL << 20'000LL << false
+                               << QStringLiteral("Вопрос 4 из 4") << QStringLiteral("Осталось 0:05")
+                               << false << 60;
+    QTest::newRow("the last ran out")
+        << 4 << 1'000LL << 3'600'000LL << false << QString() << QString() << false << 5;
+    QTest::newRow("no limit") << 2 << 5'000LL << 30'000LL << false
+                              << QStringLiteral("Вопрос 2 из 4")
+                              << QStringLiteral("Время не ограничено") << true << 35;
+    QTest::newRow("older file") << 3 << 10'000LL << 15'000LL << true << third
+                                << QStringLiteral("Осталось 1:00") << true << 0;
+}
+
+void TakeTest::resumeGivesTheQuestionOnScreenTheTimeLeft()
+{
+    QFETCH(qint32, onScreen);
+    QFETCH(qint64, shownFor);
+    QFETCH(qint64, stoppedFor);
+    QFETCH(bool, olderFile);
+    QFETCH(QString, screen);
+    QFETCH(QString, timeLeft);
+    QFETCH(bool, answered);
+    QFETCH(qint32, seconds);
+
+    Scene scene(fourQuestions({}));
+    scene.open();
+    scene.start(QStringLiteral("Иванов"), QStringLiteral("9Б"), QStringLiteral("секрет"));
+    for (qint32 n = 1; n < onScreen; ++n)
+        scene.answer(true);
+    const QDateTime shownAt = scene.clock.now();
+    scene.clock.advance(shownFor);
+    const std::vector<qint32> answerOrder = scene.run().answerOrder();
+    Attempt left = scene.written();
+    // The file names the question as it was shown, and does not count it as answered.
+    QCOMPARE(left.onScreen, (QuestionOnScreen{onScreen, onScreen, answerOrder, shownAt}));
+    QCOMPARE(left.questions.size(), std::size_t(onScreen) - 1);
+    scene.window.reset();
+    if (olderFile) {
+        left.onScreen.reset();
+        writeAttemptFile(attemptFilesIn(scene.results).first(), left, QStringLiteral("секрет"));
+    }
+    scene.clock.advance(stoppedFor);
+
+    scene.prompts.resumeAnswers = {true};
+    scene.open();
+    scene.start(QStringLiteral("Иванов"), QStringLiteral("9Б"), QStringLiteral("секрет"));
+    if (screen.isEmpty()) {
+        QCOMPARE(scene.text("lblScore"), QStringLiteral("Верных ответов: 3 из 4"));
+    } else {
+        QCOMPARE(scene.text("lblNumber"), screen);
+        QCOMPARE(scene.text("lblTimeLeft"), timeLeft);
+        if (answered && !olderFile)
+            QCOMPARE(scene.run().answerOrder(), answerOrder);
+        while (!scene.run().isOver())
+            scene.answer(true);
+    }
+
+    const Attempt after = scene.written();
+    QCOMPARE(after.state, AttemptState::Finished);
+    QCOMPARE(after.questions.size(), 4u);
+    const AnsweredQuestion &back = after.questions[std::size_t(onScreen) - 1];
+    QCOMPARE(back.index, onScreen);
+    QCOMPARE(back.shownAs, onScreen);
+    QCOMPARE(back.seconds, seconds);
+    QCOMPARE(back.right, answered);
+    QCOMPARE(back.chosen.empty(), !answered);
+    if (!olderFile)
+        QCOMPARE(back.answerOrder, answerOrder);
+    QCOMPARE(after.correctCount, answered ? 4 : 3);
+    QVERIFY(!after.onScreen);
+}
+
+void TakeTest::unreadablePictureIsNotedInTheAttempt()
+{
+    // Question 3 of fourQuestions has a picture; the other three have none.
+    const struct
+    {
+        const char *what;
+        QByteArray bytes; // empty: no file at all
+    } cases[] = {{"no picture file", {}}, {"a file that is no picture", "BM no picture"}};
+    for (const auto &c : cases) {
+        Scene scene(fourQuestions({}));
+        const QString picture = PicturePath(scene.testPath, 3);
+        QVERIFY2(c.bytes.isEmpty() ? QFile::remove(picture) : writeBytes(picture, c.bytes), c.what);
+        scene.open();
+        scene.start(QStringLiteral("Иванов"), QStringLiteral("9Б"), QStringLiteral("секрет"));
+        scene.answer(true);
+        scene.answer(true);
+        QVERIFY2(!scene.visible("lblPicture"), c.what);
+        QVERIFY2(scene.visible("lblPictureMissing"), c.what);
+        QVERIFY2(!scene.written().onScreen->answerOrder.empty(), c.what);
+        scene.answer(true);
+        QVERIFY2(!scene.visible("lblPictureMissing"), c.what);
+        scene.answer(true);
+
+        const AttemptReading reading = readAttemptFile(attemptFilesIn(scene.results).first());
+        QVERIFY2(reading.attempt, qPrintable(reading.refusal));
+        std::vector<bool> shown;
+        for (const AnsweredQuestion &q : reading.attempt->questions)
+            shown.push_back(q.pictureShown);
+        QCOMPARE(shown, (std::vector<bool>{true, true, false, true}));
+        QVERIFY2(reading.attempt->questions[2].right, c.what); // it still counts
+        QCOMPARE(checkSignature(reading, QStringLiteral("секрет")), SignatureCheck::Holds);
+    }
 }
 
 void TakeTest::previewAsksNoPasswordAndWritesOnlyWhenKept()

@@ -29,6 +29,11 @@ QString cannotCreateFile(const QString &path, const QString &reason)
     return QStringLiteral("Cannot create file \"%1\". %2").arg(path, reason);
 }
 
+QString cannotWriteOwnFile(const QString &path)
+{
+    return QStringLiteral("Не удалось записать файл «%1»").arg(path);
+}
+
 QString unableToWrite(const QString &path)
 {
     return QStringLiteral("Unable to write to %1").arg(path);

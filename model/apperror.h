@@ -45,6 +45,9 @@ QString listIndexOutOfBounds(qint64 index);
 QString cannotOpenFile(const QString &path, const QString &reason);
 QString cannotCreateFile(const QString &path, const QString &reason);
 QString unableToWrite(const QString &path);
+// The exact English messages belong to the test file and its pictures; what the program writes
+// beyond them (exports, PDF, results) is told in Russian.
+QString cannotWriteOwnFile(const QString &path);
 QString testFileCreationFailed();
 // The cause of a failed file operation in the author's words, from the system's error number;
 // empty when there is no plainer word for it than the system's own.

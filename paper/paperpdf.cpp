@@ -135,6 +135,6 @@ QByteArray renderPdf(const PaperMaterials &materials, int threads)
 QStringList savePaperPdf(const TTest &test, const PaperOptions &options, const QString &path)
 {
     const PaperMaterials materials = gatherPaperMaterials(test, options);
-    writeFileOrThrow(path, renderPdf(materials, usefulThreadCount(materials)));
+    writeOwnFileOrThrow(path, renderPdf(materials, usefulThreadCount(materials)));
     return materials.problems;
 }

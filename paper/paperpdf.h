@@ -31,5 +31,5 @@ QByteArray renderPdf(const QTextDocument &document, PaperSize paper, const QStri
 
 // Writes the paper test to a PDF file at path, replacing any file there only when complete.
 // Returns the sentences about pictures that could not be printed. Throws AppError
-// "Cannot create file…" when the file cannot be written.
+// "Не удалось записать файл «…»" when the file cannot be written.
 QStringList savePaperPdf(const TTest &test, const PaperOptions &options, const QString &path);

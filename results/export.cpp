@@ -45,9 +45,8 @@ void exportResults(const QString &path, const ResultsGroup &group, const ClassAn
 {
     const std::optional<ResultsFormat> format = resultsFormatFor(path);
     if (!format) {
-        throw AppError(AppError::Kind::CannotWrite,
-                       Messages::cannotCreateFile(
-                           path, QStringLiteral("нужно расширение .xlsx, .csv или .pdf")));
+        throw AppError(AppError::Kind::CannotWrite, Messages::cannotWriteOwnFile(path))
+            .withCause(QStringLiteral("нужно расширение .xlsx, .csv или .pdf"));
     }
-    writeFileOrThrow(path, resultsBytes(*format, group, analysis));
+    writeOwnFileOrThrow(path, resultsBytes(*format, group, analysis));
 }

@@ -14,5 +14,5 @@ std::optional<ResultsFormat> resultsFormatFor(const QString &path);
 
 // Writes the group's results to path in the format its extension names: a workbook with the
 // students, questions and responses; the students as CSV for the journal; or the PDF report.
-// Throws AppError "Cannot create file…" when it cannot be written.
+// Throws AppError "Не удалось записать файл «…»" when it cannot be written.
 void exportResults(const QString &path, const ResultsGroup &group, const ClassAnalysis &analysis);

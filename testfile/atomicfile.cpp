@@ -137,6 +137,15 @@ AppError writeFailure(const QString &path, const WriteResult &result)
         .withCause(result.authorCause());
 }
 
+void writeOwnFileOrThrow(const QString &path, QByteArrayView data)
+{
+    if (const WriteResult result = writeFileAtomically(path, data); !result.ok) {
+        const QString cause = result.authorCause();
+        throw AppError(AppError::Kind::CannotWrite, Messages::cannotWriteOwnFile(path))
+            .withCause(cause.isEmpty() ? result.reason : cause);
+    }
+}
+
 void writeFileOrThrow(const QString &path, QByteArrayView data, const FileCommitSteps &steps,
                       Links links)
 {

@@ -58,3 +58,7 @@ AppError writeFailure(const QString &path, const WriteResult &result);
 void writeFileOrThrow(const QString &path, QByteArrayView data,
                       const FileCommitSteps &steps = FileCommitSteps::system(),
                       Links links = Links::Follow);
+
+// The same for the files of the features beyond the test (exports, PDF, results): AppError
+// "Не удалось записать файл «%s»" with the cause in the author's words, else the system's.
+void writeOwnFileOrThrow(const QString &path, QByteArrayView data);

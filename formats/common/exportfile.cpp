@@ -22,6 +22,6 @@ QStringList exportQuestions(const TTest &test, const std::vector<QImage> &pictur
         exported = moodleXmlBytes(test, pictures);
         break;
     }
-    writeFileOrThrow(path, exported.bytes);
+    writeOwnFileOrThrow(path, exported.bytes);
     return exported.skipped;
 }

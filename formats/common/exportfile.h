@@ -11,7 +11,7 @@ enum class ExportFormat { Gift, Aiken, MoodleXml };
 
 // Writes the test's questions to path in format, replacing any file there only when the new one
 // is complete, as a save does; pictures[n - 1] is question n's, null when it has none. Answers
-// the questions the format could not hold, one sentence each. Throws AppError "Cannot create
-// file…" when the file cannot be written.
+// the questions the format could not hold, one sentence each. Throws AppError "Не удалось
+// записать файл «…»" when the file cannot be written.
 QStringList exportQuestions(const TTest &test, const std::vector<QImage> &pictures,
                             const QString &path, ExportFormat format);

@@ -157,7 +157,7 @@ TEST_F(PrintCommand, pdfThatCannotBeWrittenIsAUsageError)
         runTool({QStringLiteral("print"), m_test.TestPath, QStringLiteral("-o"), nowhere});
     EXPECT_EQ(run.exitCode, 2);
     EXPECT_TRUE(complaints(run).startsWith(nowhere + QStringLiteral(": ") +
-                                           Messages::cannotCreateFile(nowhere, {})))
+                                           Messages::cannotWriteOwnFile(nowhere)))
         << run.err.toStdString();
 }
 

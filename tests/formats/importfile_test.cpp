@@ -304,8 +304,9 @@ TEST(ExportQuestions, unwritablePathIsReportedAndNothingIsWritten)
         exportQuestions(freshTest(1, QString()), {}, path, ExportFormat::Gift);
         FAIL() << "export into a missing folder succeeded";
     } catch (const AppError &error) {
-        EXPECT_TRUE(error.message().startsWith(QStringLiteral("Cannot create file \"") + path))
-            << error.message().toStdString();
+        // Not the test file's English message: an export is told in Russian, with its cause.
+        EXPECT_EQ(error.message(), Messages::cannotWriteOwnFile(path));
+        EXPECT_FALSE(error.cause().isEmpty());
     }
     EXPECT_TRUE(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
 }

@@ -438,9 +438,8 @@ TEST(PaperPdfTest, savedFileIsThePdfAndAFailedSaveLeavesNoFile)
         savePaperPdf(paperTest(3), keyOnly(1, 4), nowhere);
         ADD_FAILURE() << "no error";
     } catch (const AppError &error) {
-        EXPECT_TRUE(
-            error.message().startsWith(QStringLiteral("Cannot create file \"%1\". ").arg(nowhere)))
-            << error.message().toStdString();
+        EXPECT_EQ(error.message(), Messages::cannotWriteOwnFile(nowhere));
+        EXPECT_EQ(error.cause(), QStringLiteral("Папка не существует"));
     }
     EXPECT_FALSE(QFileInfo::exists(nowhere));
 }

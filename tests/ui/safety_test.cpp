@@ -413,6 +413,17 @@ private slots:
         for (const auto &c : cases)
             QCOMPARE(dialogStart(c.title, c.given), c.start);
     }
+
+    void aFeatureFileThatCannotBeWrittenIsToldInRussian()
+    {
+        Program program;
+        const QString nowhere = m_dir.filePath(QStringLiteral("нет/вопросы.gift"));
+        program.prompts.exportAnswers.push_back(ExportTarget{nowhere, ExportFormat::Gift});
+        program.at<QAction>(program.props, "actExportQuestions")->trigger();
+        QCOMPARE(program.prompts.errors,
+                 QStringList{QStringLiteral("Не удалось записать файл «%1».").arg(nowhere)});
+        QCOMPARE(program.prompts.causes, QStringList{QStringLiteral("Папка не существует")});
+    }
 };
 
 QTEST_MAIN(SafetyTest)

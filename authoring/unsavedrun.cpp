@@ -190,6 +190,12 @@ std::vector<EndedRun> endedUnsavedRuns()
 {
     std::vector<EndedRun> runs;
     const QDir folder(stateFolder() + u'/' + Subfolder);
+    // A run killed with nothing unsaved leaves only its mark of being in use.
+    for (const QFileInfo &mark : folder.entryInfoList({QStringLiteral("*.lock")}, QDir::Files)) {
+        const QString runPath = mark.path() + u'/' + mark.completeBaseName() + Extension;
+        if (!QFileInfo::exists(runPath) && !FileLock(mark.filePath()).busy())
+            QFile::remove(mark.filePath());
+    }
     for (const QFileInfo &entry :
          folder.entryInfoList({u'*' + Extension}, QDir::Files, QDir::Name)) {
         QFile file(entry.filePath());

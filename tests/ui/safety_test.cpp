@@ -15,6 +15,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -145,6 +146,17 @@ private slots:
         QVERIFY(writeBytes(QDir(stateFolder()).filePath(QStringLiteral("unsaved/run-1-1.json")),
                            "{\"format\": \"quorvex-unsaved-1\", \"table\": \"sideways\"}"));
         QVERIFY(startProgram()->prompts.endedRunOffers.isEmpty());
+
+        // A run killed with nothing unsaved left only its mark; the next start clears it.
+        const QString mark = QDir(stateFolder()).filePath(QStringLiteral("unsaved/run-2-2.lock"));
+        QVERIFY(writeBytes(mark, {}));
+        startProgram();
+        QVERIFY(!QFileInfo::exists(mark));
+        // The running program's mark stays.
+        QCOMPARE(QDir(stateFolder() + QStringLiteral("/unsaved"))
+                     .entryList({QStringLiteral("*.lock")}, QDir::Files)
+                     .size(),
+                 1);
     }
 
     void onlyWhatDiffersFromAFileIsKept()

@@ -74,11 +74,18 @@ WriteResult replaceFile(const QString &path, QByteArrayView data, const FileComm
     if (!steps.syncFile(file))
         return systemFailure();
     errno = 0;
-    if (!steps.commit(file))
-        return failure(file.errorString(), errno);
+    if (!steps.commit(file)) {
+        // QSaveFile says "Unknown error" when linking its file into place fails.
+        return errno != 0 ? systemFailure() : failure(file.errorString(), 0);
+    }
     errno = 0;
-    if (!steps.syncFolder(QFileInfo(path).absolutePath()))
-        return systemFailure();
+    if (!steps.syncFolder(QFileInfo(path).absolutePath())) {
+        WriteResult result = systemFailure();
+        result.cause = QStringLiteral("Новое содержимое уже в файле, но запись папки на диск не "
+                                      "подтверждена: после сбоя питания там может оказаться "
+                                      "прежняя версия");
+        return result;
+    }
     return {};
 }
 

@@ -120,3 +120,38 @@ TEST_F(ShimmedTool, oldVersionOfAKilledInPlaceSaveIsNamedAndPutBack)
 }
 
 } // namespace
+
+namespace {
+
+struct ReplaceFault
+{
+    const char *fault;
+    bool newContentIn; // the fault comes after the new file is in place
+    const char *said;  // in the message or its cause
+};
+
+// Faults of the replacing save that only a shim can make, each told as what it is: a link into
+// place that keeps failing leaves the old file and names the system's reason, and a folder that
+// cannot be synced after the rename says the new content is already there.
+TEST_F(ShimmedTool, replaceFaultsSayWhatHappened)
+{
+    const ReplaceFault faults[] = {
+        {"linkat:5", false, "Input/output error"},
+        {"fsync:5", true, "Новое содержимое уже в файле"},
+    };
+    const QByteArray before = readBytes(path);
+    for (const ReplaceFault &c : faults) {
+        SCOPED_TRACE(c.fault);
+        ASSERT_TRUE(writeBytes(path, before));
+        const ToolRun saved =
+            run({QStringLiteral("scramble"), path, path}, QString::fromLatin1(c.fault));
+        EXPECT_EQ(saved.exitCode, 2);
+        const QString said = QString::fromUtf8(saved.err);
+        EXPECT_TRUE(said.contains(QString::fromUtf8(c.said))) << said.toStdString();
+        EXPECT_FALSE(said.contains(QStringLiteral("Unknown error"))) << said.toStdString();
+        EXPECT_EQ(readBytes(path) != before, c.newContentIn);
+        EXPECT_EQ(entries(), QStringList{QStringLiteral("t.tsf")});
+    }
+}
+
+} // namespace

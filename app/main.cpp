@@ -1,6 +1,6 @@
 #include "app/commandline.h"
 #include "app/programoptions.h"
-#include "model/test.h"
+#include "authoring/authoringrun.h"
 #include "ui/Props/recenttests.h"
 #include "ui/Props/tfrmprops.h"
 #include "ui/Question/tfrmquestion.h"
@@ -32,10 +32,10 @@ int main(int argc, char *argv[])
     Russian::applyToApplication(app);
     Look::applyToApplication(app);
 
-    TTest CurrentTest;
+    AuthoringRun run;
     QtPrompts prompts;
-    TfrmQuestion frmQuestion(CurrentTest, prompts);
-    TfrmProps frmProps(CurrentTest, prompts, frmQuestion);
+    TfrmQuestion frmQuestion(run, prompts);
+    TfrmProps frmProps(run, prompts, frmQuestion);
     QSettings settings;
     RecentTests recentTests(settings);
     frmProps.setRecentTests(recentTests);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/test.h"
+#include "authoring/authoringrun.h"
 #include "ui/Props/tfrmprops.h"
 #include "ui/Question/tfrmquestion.h"
 #include "ui/common/prompts.h"
@@ -46,12 +46,12 @@ private:
     TfrmQuestion &m_editor;
 };
 
-// Both windows and the test they share, as start-up makes them, with the editor shown modelessly.
+// Both windows and the run they share, as start-up makes them, with the editor shown modelessly.
 struct Session
 {
-    TTest test;
+    AuthoringRun run;
     SilentPrompts prompts;
-    TfrmQuestion editor{test, prompts};
+    TfrmQuestion editor{run, prompts};
     ShownEditor shown{editor};
-    TfrmProps props{test, prompts, shown};
+    TfrmProps props{run, prompts, shown};
 };

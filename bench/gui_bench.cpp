@@ -88,7 +88,7 @@ private slots:
         session.props.PrepareQuestions();
         auto *next = session.editor.findChild<QPushButton *>(QStringLiteral("sbNext"));
         QBENCHMARK {
-            if (session.test.CurrentQ == session.test.QCount)
+            if (session.run.CurrentQ == session.run.CurrentTest.QCount)
                 session.editor.ShowQ(1);
             QTest::mouseClick(next, Qt::LeftButton);
         }

@@ -54,9 +54,9 @@ bool headerIsValid(const TTest &test)
                         [](const Problem &p) { return p.severity() == Severity::Error; });
 }
 
-std::vector<Problem> checkSavedForm(const TTest &test, bool savesScrambled)
+std::vector<Problem> checkSavedForm(bool openedScrambled, bool savesScrambled)
 {
-    if (!test.TestLoaded || !test.TestLines.scrambled || savesScrambled)
+    if (!openedScrambled || savesScrambled)
         return {};
     return {{Rule::OpenedScrambledSavedPlain, 0, 0,
              QStringLiteral("тест был открыт зашифрованным и будет сохранён открытым")}};

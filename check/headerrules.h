@@ -18,4 +18,4 @@ bool headerIsValid(const TTest &test);
 
 // A test opened from a scrambled file is saved plain unless "Шифровать файл" is ticked again,
 // which the author may not notice: the file does not record how it was stored.
-std::vector<Problem> checkSavedForm(const TTest &test, bool savesScrambled);
+std::vector<Problem> checkSavedForm(bool openedScrambled, bool savesScrambled);

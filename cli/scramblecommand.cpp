@@ -2,6 +2,8 @@
 #include "authoring/savetest.h"
 #include "cli/commandoutput.h"
 
+#include <QStringList>
+
 namespace {
 
 int runConversion(const QStringList &args, CommandOutput &out, const char *command,

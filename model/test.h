@@ -1,6 +1,5 @@
 #pragma once
 
-#include "model/filelines.h"
 #include "model/question.h"
 
 #include <QString>
@@ -12,7 +11,7 @@ constexpr qint32 MaxQuestionCount = 200;
 constexpr qint32 MinAnswerCount = 2;
 constexpr qint32 MaxTime = 1000;
 
-// The one test being edited in a run; main owns the instance and hands it to both windows.
+// A test's header and questions, as its file holds them.
 struct TTest
 {
     QString TestName;
@@ -31,13 +30,6 @@ struct TTest
     QString TestPath;
 
     std::vector<TQuestion> Questions; // question n is Questions[n - 1]
-    bool QuestionsReady = false;
-    bool TestLoaded = false;
-    qint32 CurrentQ = 0;
-    FileLines TestLines; // the lines of the last opened file, still as its bytes
-    // The questions of an accepted import of another tool's file; when there are any, the table
-    // is built from them instead of the opened file or the default questions.
-    std::vector<TQuestion> ImportedQuestions;
 
     // Replaces the table with QCount blank questions.
     void allocateQuestions();

@@ -120,11 +120,16 @@ QString LineValue(QByteArrayView line)
     return plainValue({line, LineShift()});
 }
 
-void LoadTestLines(TTest &test, const QString &path)
+FileLines LoadTestLines(const QString &path)
 {
-    test.TestLines.clear();
-    test.TestLines = fileLines(readWholeFile(path));
-    DecryptLines(test.TestLines);
+    return unscrambledLines(readWholeFile(path));
+}
+
+FileLines unscrambledLines(QByteArray bytes)
+{
+    FileLines lines = fileLines(std::move(bytes));
+    DecryptLines(lines);
+    return lines;
 }
 
 qint32 storedInteger(const QString &value)
@@ -141,9 +146,9 @@ QString HeaderValue(const FileLines &lines, qint64 k)
     return k == Layout::Desc ? withLineBreaks(line) : plainValue(line);
 }
 
-void ReadQuestions(TTest &test, const std::function<void(const QString &)> &addEntry)
+void ReadQuestions(const FileLines &lines, TTest &test,
+                   const std::function<void(const QString &)> &addEntry)
 {
-    const FileLines &lines = test.TestLines;
     RecentValues values(lines);
     const qint64 count = qint64(test.Questions.size());
     qint64 h = Layout::FirstQuestionLine;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/filelines.h"
 #include "testfile/atomicfile.h"
+#include "testfile/filelines.h"
 
 #include <QByteArrayList>
 #include <QString>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/filelines.h"
+#include "testfile/filelines.h"
 
 #include <QByteArrayList>
 

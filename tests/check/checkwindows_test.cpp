@@ -1,6 +1,5 @@
-#include "authoring/questiontable.h"
+#include "authoring/authoringrun.h"
 #include "check/testchecker.h"
-#include "model/test.h"
 #include "tests/support/recordingprompts.h"
 #include "tests/support/testbuilders.h"
 #include "tests/support/testfiles.h"
@@ -27,7 +26,7 @@ namespace {
 class RecordingEditor : public QuestionEditor
 {
 public:
-    const TTest *test = nullptr;
+    const AuthoringRun *run = nullptr;
     int shown = 0;
     qint32 shownAt = 0;
     qint32 currentQWhenShown = 0;
@@ -38,7 +37,7 @@ public:
     void showModalAt(qint32 n) override
     {
         shownAt = n;
-        currentQWhenShown = test->CurrentQ;
+        currentQWhenShown = run->CurrentQ;
     }
 };
 
@@ -64,7 +63,8 @@ class CheckWindowsTest : public QObject
     Q_OBJECT
 
     QTemporaryDir m_dir;
-    TTest m_test;
+    AuthoringRun m_run;
+    TTest &m_test = m_run.CurrentTest;
     RecordingPrompts m_prompts;
 
     QString path() const { return m_dir.filePath(QStringLiteral("t.tsf")); }
@@ -74,10 +74,9 @@ class CheckWindowsTest : public QObject
     std::unique_ptr<TfrmQuestion>
     filledEditor(const std::function<void(const QString &)> &beforeEntry = [](const QString &) {})
     {
-        auto editor = std::make_unique<TfrmQuestion>(m_test, m_prompts);
-        m_test.QuestionsReady = true;
+        auto editor = std::make_unique<TfrmQuestion>(m_run, m_prompts);
         editor->clearQuestionList();
-        buildQuestionTable(m_test, [&](const QString &text) {
+        m_run.buildQuestionTable([&](const QString &text) {
             beforeEntry(text);
             editor->appendQuestionEntry(text);
         });
@@ -87,6 +86,7 @@ class CheckWindowsTest : public QObject
 private slots:
     void init()
     {
+        m_run = AuthoringRun{};
         m_test = freshTest(4, path());
         m_prompts = RecordingPrompts{};
     }
@@ -170,8 +170,8 @@ private slots:
     void gradingRowsOutOfOrderAreMarkedLive()
     {
         RecordingEditor editor;
-        editor.test = &m_test;
-        TfrmProps props(m_test, m_prompts, editor);
+        editor.run = &m_run;
+        TfrmProps props(m_run, m_prompts, editor);
         props.show();
         auto *seMax3 = control<IntSpinEdit>(props, "seMax3");
         auto *edMax5 = control<QLineEdit>(props, "edMax5");
@@ -198,8 +198,8 @@ private slots:
     void checkTestListsTheProblemsAndOpensTheChosenQuestion()
     {
         RecordingEditor editor;
-        editor.test = &m_test;
-        TfrmProps props(m_test, m_prompts, editor);
+        editor.run = &m_run;
+        TfrmProps props(m_run, m_prompts, editor);
         typeInto(control<IntSpinEdit>(props, "seMax4"), QStringLiteral("12"));
         std::vector<Problem> reported;
         std::optional<qint32> answer;
@@ -216,12 +216,12 @@ private slots:
                  QStringLiteral("оценка 5: диапазон от 13 до 10 перевёрнут: нижняя граница "
                                 "выше верхней"));
         // Closing the report without a choice builds nothing and opens nothing.
-        QVERIFY(!m_test.QuestionsReady);
+        QVERIFY(!m_run.questionsReady());
         QCOMPARE(editor.shownAt, 0);
 
         answer = 7;
         check->trigger();
-        QVERIFY(m_test.QuestionsReady);
+        QVERIFY(m_run.questionsReady());
         QCOMPARE(editor.shownAt, 7);
         QCOMPARE(editor.currentQWhenShown, 7);
         QCOMPARE(editor.shown, 0);
@@ -246,8 +246,8 @@ private slots:
         QFETCH(bool, scrambleOnSave);
         QFETCH(bool, warned);
         RecordingEditor editor;
-        editor.test = &m_test;
-        TfrmProps props(m_test, m_prompts, editor);
+        editor.run = &m_run;
+        TfrmProps props(m_run, m_prompts, editor);
         props.openChosenFile(testDataPath(file));
         control<QCheckBox>(props, "cbCrypt")->setChecked(scrambleOnSave);
         QStringList shown;

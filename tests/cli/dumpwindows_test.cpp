@@ -1,6 +1,6 @@
 // What dump prints is what the windows show after opening the same file: the header in the
 // properties window, every question in the editor, or the same error message.
-#include "model/test.h"
+#include "authoring/authoringrun.h"
 #include "tests/cli/toolrun.h"
 #include "tests/support/recordingprompts.h"
 #include "tests/support/uifixtures.h"
@@ -26,10 +26,11 @@ namespace {
 
 struct Windows
 {
-    TTest test;
+    AuthoringRun run;
+    TTest &test = run.CurrentTest;
     RecordingPrompts prompts;
-    TfrmQuestion editor{test, prompts};
-    TfrmProps props{test, prompts, editor};
+    TfrmQuestion editor{run, prompts};
+    TfrmProps props{run, prompts, editor};
 
     QString text(const QWidget &window, const char *name)
     {

@@ -13,13 +13,14 @@ class ReaderTest : public testing::Test
 protected:
     QTemporaryDir dir;
     QString path = dir.filePath(QStringLiteral("t.tsf"));
+    FileLines opened;
     TTest test;
     QStringList entries;
 
     void load(const QByteArray &bytes)
     {
         ASSERT_TRUE(writeBytes(path, bytes));
-        LoadTestLines(test, path);
+        opened = LoadTestLines(path);
     }
 
     // As the main window does: the count as it stands, then the table from the file.
@@ -27,7 +28,7 @@ protected:
     {
         test.QCount = count;
         test.allocateQuestions();
-        ReadQuestions(test, [this](const QString &entry) { entries.append(entry); });
+        ReadQuestions(opened, test, [this](const QString &entry) { entries.append(entry); });
     }
 
     static QByteArray oneQuestionFile()
@@ -41,9 +42,9 @@ TEST_F(ReaderTest, readsTheOneQuestionFilePlainOrScrambled)
     for (const char *name : {"one-question.tsf", "one-question-scrambled.tsf"}) {
         entries.clear();
         load(readBytes(testDataPath(QString::fromLatin1(name))));
-        ASSERT_EQ(test.TestLines, splitLines(oneQuestionFile())) << name;
-        EXPECT_EQ(HeaderValue(test.TestLines, 1), QStringLiteral("Новый тест"));
-        EXPECT_EQ(HeaderValue(test.TestLines, 13), QStringLiteral("Отлично"));
+        ASSERT_EQ(opened, splitLines(oneQuestionFile())) << name;
+        EXPECT_EQ(HeaderValue(opened, 1), QStringLiteral("Новый тест"));
+        EXPECT_EQ(HeaderValue(opened, 13), QStringLiteral("Отлично"));
         readQuestions(1);
         EXPECT_EQ(test.question(1), readBack(defaultQuestion(1)));
         EXPECT_EQ(entries, QStringList{QStringLiteral("Вопрос 1")});
@@ -62,12 +63,11 @@ TEST_F(ReaderTest, rewritingWhatWasReadReproducesTheFile)
     SaveTestFile(written);
     const QByteArray saved = readBytes(path);
 
-    LoadTestLines(test, path);
+    opened = LoadTestLines(path);
     TTest reread = written;
-    reread.TestDesc = HeaderValue(test.TestLines, 4);
-    reread.TestLines = test.TestLines;
+    reread.TestDesc = HeaderValue(opened, 4);
     reread.allocateQuestions();
-    ReadQuestions(reread, [](const QString &) {});
+    ReadQuestions(opened, reread, [](const QString &) {});
     EXPECT_EQ(reread.TestDesc, written.TestDesc);
     for (qint32 n = 1; n <= 3; ++n)
         EXPECT_EQ(reread.question(n), readBack(written.question(n)));
@@ -89,7 +89,7 @@ TEST_F(ReaderTest, barsTurnBackIntoLineBreaksFromTheLeft)
     lines[4] = "desc=a||||b";
     lines[20] = "qtext_=a||||b|||";
     load(joinLines(lines));
-    EXPECT_EQ(HeaderValue(test.TestLines, 4), QStringLiteral("a\r\n|b"));
+    EXPECT_EQ(HeaderValue(opened, 4), QStringLiteral("a\r\n|b"));
     readQuestions(1);
     EXPECT_EQ(test.question(1).QText, QStringLiteral("a\r\n|b\r\n"));
 }
@@ -98,7 +98,7 @@ TEST_F(ReaderTest, stopsAtTheCountEvenWhenMoreBlocksFollow)
 {
     TTest three = freshTest(3, path);
     SaveTestFile(three);
-    LoadTestLines(test, path);
+    opened = LoadTestLines(path);
     readQuestions(2);
     EXPECT_EQ(entries, (QStringList{QStringLiteral("Вопрос 1"), QStringLiteral("Вопрос 2")}));
     EXPECT_EQ(test.question(1), readBack(three.question(1)));
@@ -225,31 +225,27 @@ TEST_F(ReaderTest, blankLineAfterTheMarkShiftsEveryValue)
     QByteArrayList lines = splitLines(oneQuestionFile());
     lines.insert(1, QByteArray());
     load(joinLines(lines));
-    EXPECT_EQ(HeaderValue(test.TestLines, 1), QString());
-    EXPECT_EQ(HeaderValue(test.TestLines, 2), QStringLiteral("Новый тест"));
+    EXPECT_EQ(HeaderValue(opened, 1), QString());
+    EXPECT_EQ(HeaderValue(opened, 2), QStringLiteral("Новый тест"));
 }
 
-TEST_F(ReaderTest, missingFileIsReportedAndLeavesNoLines)
+TEST_F(ReaderTest, missingFileIsReported)
 {
     const QString missing = dir.filePath(QStringLiteral("missing.tsf"));
-    test.TestLines = fileLines("old");
     EXPECT_APP_ERROR(
-        LoadTestLines(test, missing),
+        LoadTestLines(missing),
         QStringLiteral("Cannot open file \"%1\". No such file or directory").arg(missing));
-    EXPECT_TRUE(test.TestLines.isEmpty());
 }
 
 TEST_F(ReaderTest, emptyFileEndsInIndexZero)
 {
     ASSERT_TRUE(writeBytes(path, QByteArray()));
-    EXPECT_APP_ERROR(LoadTestLines(test, path), QStringLiteral("List index out of bounds (0)"));
-    EXPECT_TRUE(test.TestLines.isEmpty());
+    EXPECT_APP_ERROR(LoadTestLines(path), QStringLiteral("List index out of bounds (0)"));
 }
 
 TEST_F(ReaderTest, shortHeaderEndsInTheBoundsError)
 {
     load("[test]\r\nname=x\r\n");
-    EXPECT_EQ(HeaderValue(test.TestLines, 1), QStringLiteral("x"));
-    EXPECT_APP_ERROR(HeaderValue(test.TestLines, 2),
-                     QStringLiteral("List index out of bounds (2)"));
+    EXPECT_EQ(HeaderValue(opened, 1), QStringLiteral("x"));
+    EXPECT_APP_ERROR(HeaderValue(opened, 2), QStringLiteral("List index out of bounds (2)"));
 }

@@ -27,8 +27,7 @@ TEST_F(Cause, missingFolderWhenSavingOrOpening)
     EXPECT_EQ(saving->message(), Messages::unableToWrite(missing));
     EXPECT_EQ(saving->cause(), QStringLiteral("Папка не существует"));
 
-    TTest test;
-    const std::optional<AppError> opening = errorOf([&] { LoadTestLines(test, missing); });
+    const std::optional<AppError> opening = errorOf([&] { (void)LoadTestLines(missing); });
     ASSERT_TRUE(opening.has_value());
     EXPECT_EQ(opening->message(),
               Messages::cannotOpenFile(missing, QStringLiteral("No such file or directory")));
@@ -49,9 +48,8 @@ TEST_F(Cause, deniedFolderForAnotherUser)
         return error && error->cause() == QStringLiteral("Нет прав на запись");
     };
     EXPECT_EQ(asNobody([&] {
-                  TTest test;
                   return causeIsDenied([&] { SaveTestFile(freshTest(1, fresh)); }) &&
-                                 causeIsDenied([&] { LoadTestLines(test, path); }) &&
+                                 causeIsDenied([&] { (void)LoadTestLines(path); }) &&
                                  causeIsDenied([&] { scrambleTestFile(path, path); })
                              ? 0
                              : 1;

@@ -1,4 +1,4 @@
-#include "model/test.h"
+#include "authoring/authoringrun.h"
 #include "paper/booklet.h"
 #include "paper/paperpdf.h"
 #include "picture/questionpicture.h"
@@ -335,9 +335,9 @@ private slots:
 
     void mainWindowPrintsItsHeaderWithDefaultQuestionsBeforeTheTableIsBuilt()
     {
-        TTest test;
+        AuthoringRun run;
         NoEditor editor;
-        TfrmProps window(test, m_prompts, editor);
+        TfrmProps window(run, m_prompts, editor);
         QAction *print = control<QAction>(window, "actPrint");
         QCOMPARE(print->text(), QStringLiteral("Печать…"));
         QCOMPARE(print->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
@@ -362,7 +362,7 @@ private slots:
         QVERIFY(text.contains(QRegularExpression(QStringLiteral("\\d+\\.\\s+Вопрос 10\\n"))));
         QVERIFY(!text.contains(QStringLiteral("тайна")));
         // Printing builds no table of the window's own.
-        QVERIFY(!test.QuestionsReady);
+        QVERIFY(!run.questionsReady());
     }
 };
 

@@ -27,7 +27,6 @@ TTest testOf(int questionCount)
         question.ARight = QStringLiteral("%1;").arg(1 + n % question.ACount);
         test.Questions.push_back(question);
     }
-    test.QuestionsReady = true;
     return test;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/test.h"
+#include "authoring/authoringrun.h"
 #include "tests/support/recordingprompts.h"
 #include "tests/support/uifixtures.h"
 #include "ui/Props/tfrmprops.h"
@@ -16,13 +16,14 @@
 
 #include <functional>
 
-// The pair of windows and the test they share, as start-up makes them.
+// The pair of windows and the run they share, as start-up makes them.
 struct Program
 {
-    TTest test;
+    AuthoringRun run;
+    TTest &test = run.CurrentTest;
     RecordingPrompts prompts;
-    TfrmQuestion editor{test, prompts};
-    TfrmProps props{test, prompts, editor};
+    TfrmQuestion editor{run, prompts};
+    TfrmProps props{run, prompts, editor};
 
     Program() { editor.build(); }
 

@@ -135,7 +135,7 @@ private slots:
         auto second = std::make_unique<Program>();
         second->props.show();
         second->choosePath(path);
-        QVERIFY(second->test.TestLoaded);
+        QVERIFY(second->run.testLoaded());
         QCOMPARE(second->field("edName")->text(), QStringLiteral("Алгебра"));
         QCOMPARE(second->at<QPlainTextEdit>(second->props, "meDescription")->toPlainText(),
                  QStringLiteral("Первая\nвторая"));

@@ -1,4 +1,4 @@
-#include "model/test.h"
+#include "authoring/authoringrun.h"
 #include "tests/support/recordingprompts.h"
 #include "tests/support/uifixtures.h"
 #include "ui/Props/tfrmprops.h"
@@ -184,7 +184,7 @@ class ContrastTest : public QObject
 {
     Q_OBJECT
 
-    TTest m_test;
+    AuthoringRun m_run;
     RecordingPrompts m_prompts;
 
 private slots:
@@ -210,8 +210,8 @@ private slots:
     void propertiesWindowIsLegible()
     {
         const QString shot = inScheme("props");
-        TfrmQuestion editor(m_test, m_prompts);
-        TfrmProps window(m_test, m_prompts, editor);
+        TfrmQuestion editor(m_run, m_prompts);
+        TfrmProps window(m_run, m_prompts, editor);
         const auto *name = control<QLineEdit>(window, "edName");
         const auto *lowerBound = control<QLineEdit>(window, "ed3");
         const auto *count = control<IntSpinEdit>(window, "seQCount");
@@ -284,7 +284,7 @@ private slots:
     void questionWindowIsLegible()
     {
         const QString shot = inScheme("question");
-        TfrmQuestion window(m_test, m_prompts);
+        TfrmQuestion window(m_run, m_prompts);
         window.build();
         auto *list = control<CheckListBox>(window, "lbQList");
         for (int n = 1; n <= 3; ++n)

@@ -288,7 +288,7 @@ private slots:
         QCOMPARE(program.at<ButtonEdit>(program.props, "cePath")->text(), QString());
         QCOMPARE(program.field("edName")->text(), QStringLiteral("Новый тест"));
         QCOMPARE(program.propsSpin("seQCount")->text(), QStringLiteral("10"));
-        QVERIFY(program.test.ImportedQuestions.empty());
+        QVERIFY(program.run.importedQuestions().empty());
         QVERIFY(program.at<QAction>(program.props, "actImportQuestions")->isEnabled());
         QCOMPARE(listEntries(program).size(), 10);
         QCOMPARE(program.test.Questions[0], defaultQuestion(1));
@@ -311,7 +311,7 @@ private slots:
         const PreviewSeen seen = importInto(program, file("missing.gift"), 60);
         QCOMPARE(seen.shown, 0);
         QCOMPARE(program.prompts.errors.size(), 1);
-        QVERIFY(program.test.ImportedQuestions.empty());
+        QVERIFY(program.run.importedQuestions().empty());
     }
 
     void moodlePictureIsWrittenBesideANewTestNamedAfterTheCategory()
@@ -326,8 +326,8 @@ private slots:
         QCOMPARE(program.field("edName")->text(), QStringLiteral("Оптика"));
         QCOMPARE(readBitmap(file("bitmap1.bmp")).convertToFormat(QImage::Format_RGB32), pattern());
         QVERIFY(!QFileInfo::exists(file("bitmap2.bmp")));
-        QCOMPARE(program.test.ImportedQuestions[0].HasImage, true);
-        QCOMPARE(program.test.ImportedQuestions[1].HasImage, false);
+        QCOMPARE(program.run.importedQuestions()[0].HasImage, true);
+        QCOMPARE(program.run.importedQuestions()[1].HasImage, false);
     }
 
     void existingPicturesAreNamedAndCancelKeepsThem()
@@ -368,7 +368,7 @@ private slots:
                  qPrintable(program.prompts.plainMessages[0]));
 
         // Nothing of the window's own state was built.
-        QVERIFY(!program.test.QuestionsReady);
+        QVERIFY(!program.run.questionsReady());
         QVERIFY(program.test.Questions.empty());
     }
 

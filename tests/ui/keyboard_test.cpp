@@ -128,7 +128,7 @@ private slots:
         press(program.field("edName"), Qt::CTRL | Qt::Key_O);
         QCOMPARE(program.prompts.testFileDialogs, 1);
         QCOMPARE(program.at<ButtonEdit>(program.props, "cePath")->text(), path);
-        QVERIFY(program.test.TestLoaded);
+        QVERIFY(program.run.testLoaded());
         QCOMPARE(program.propsSpin("seQCount")->text(), QStringLiteral("1"));
 
         // Once the table is built the path stays, and so does the opened test.
@@ -154,7 +154,7 @@ private slots:
         QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, {});
         QCoreApplication::sendEvent(&program.props, &drop);
         QCOMPARE(program.at<ButtonEdit>(program.props, "cePath")->text(), path);
-        QVERIFY(program.test.TestLoaded);
+        QVERIFY(program.run.testLoaded());
         QCOMPARE(program.field("edMax5")->text(), QStringLiteral("1"));
 
         // A damaged file named on the command line gets the browse flow's message.
@@ -163,7 +163,7 @@ private slots:
         program.props.openChosenFile(broken);
         QCOMPARE(program.prompts.errors,
                  QStringList{QStringLiteral("List index out of bounds (2)")});
-        QVERIFY(!program.test.TestLoaded);
+        QVERIFY(!program.run.testLoaded());
     }
 
     void everyMenuEntryHasItsOwnLetterAndF10ReachesTheBar()

@@ -1,6 +1,6 @@
 // Files no author would write, opened the way the author opens any test: each is answered with
 // one of the program's messages, without memory blowing up (how soon: the window benchmark).
-#include "model/test.h"
+#include "authoring/authoringrun.h"
 #include "tests/support/oddtestfiles.h"
 #include "tests/support/recordingprompts.h"
 #include "tests/support/residentmemory.h"
@@ -46,10 +46,10 @@ class PathologicalTest : public QObject
         const QString path = m_dir.filePath(QStringLiteral("odd.tsf"));
         if (!writeBytes(path, bytes))
             qFatal("cannot write the test file");
-        TTest test;
+        AuthoringRun run;
         RecordingPrompts prompts;
         IgnoringEditor editor;
-        TfrmProps props(test, prompts, editor);
+        TfrmProps props(run, prompts, editor);
         prompts.testFileAnswers.push_back(path);
         QTest::mouseClick(control<ButtonEdit>(props, "cePath")->button(), Qt::LeftButton);
         if (prompts.errors.isEmpty())

@@ -1,4 +1,4 @@
-#include "model/test.h"
+#include "authoring/authoringrun.h"
 #include "testfile/replacedcopy.h"
 #include "testfile/writer.h"
 #include "tests/support/recordingprompts.h"
@@ -31,14 +31,14 @@ public:
     int shown = 0;
     qint32 currentQWhenShown = 0;
     qint32 shownAt = 0;
-    const TTest *test = nullptr;
+    const AuthoringRun *run = nullptr;
 
     void clearQuestionList() override { entries.clear(); }
     void appendQuestionEntry(const QString &text) override { entries.append(text); }
     void showModal() override
     {
         ++shown;
-        currentQWhenShown = test->CurrentQ;
+        currentQWhenShown = run->CurrentQ;
     }
     void showModalAt(qint32 n) override
     {
@@ -54,7 +54,8 @@ class PropsTest : public QObject
     Q_OBJECT
 
     QTemporaryDir m_dir;
-    TTest m_test;
+    AuthoringRun m_run;
+    TTest &m_test = m_run.CurrentTest;
     RecordingPrompts m_prompts;
     RecordingEditor m_editor;
     std::unique_ptr<TfrmProps> m_window;
@@ -86,11 +87,11 @@ private slots:
 
     void init()
     {
-        m_test = TTest{};
+        m_run = AuthoringRun{};
         m_prompts = RecordingPrompts{};
         m_editor = RecordingEditor{};
-        m_editor.test = &m_test;
-        m_window = std::make_unique<TfrmProps>(m_test, m_prompts, m_editor);
+        m_editor.run = &m_run;
+        m_window = std::make_unique<TfrmProps>(m_run, m_prompts, m_editor);
         m_window->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
     }
@@ -110,7 +111,7 @@ private slots:
         QCOMPARE(text("edRes2"), QStringLiteral("Неудовлетворительно"));
         QCOMPARE(get<QLineEdit>("edPass")->echoMode(), QLineEdit::Password);
         QVERIFY(!get<QPushButton>("sbSave")->isVisible());
-        QVERIFY(!m_test.QuestionsReady);
+        QVERIFY(!m_run.questionsReady());
     }
 
     void tabOrderFollowsTheForm()
@@ -145,7 +146,7 @@ private slots:
         browse(path);
         QCOMPARE(get<ButtonEdit>("cePath")->text(), path);
         QVERIFY(m_prompts.errors.isEmpty());
-        QVERIFY(m_test.TestLoaded);
+        QVERIFY(m_run.testLoaded());
         QCOMPARE(spin("seQCount")->text(), QStringLiteral("1"));
         QCOMPARE(text("edMax5"), QStringLiteral("1"));
         QCOMPARE(spin("seMax2")->text(), QStringLiteral("1"));
@@ -178,7 +179,7 @@ private slots:
         QCOMPARE(m_prompts.questions.size(), 1);
         QVERIFY2(m_prompts.questions[0].contains(QStringLiteral("было прервано")),
                  qPrintable(m_prompts.questions[0]));
-        QCOMPARE(m_test.TestLoaded, putBack);
+        QCOMPARE(m_run.testLoaded(), putBack);
         QCOMPARE(m_prompts.errors.isEmpty(), putBack);
         QCOMPARE(readBytes(path) == old, putBack);
         qputenv("XDG_STATE_HOME", QFile::encodeName(pathIn("state")));
@@ -222,16 +223,16 @@ private slots:
         browse(QString());
         QCOMPARE(m_prompts.questions.size(), 1);
         QCOMPARE(text("edName"), QStringLiteral("Новый тест"));
-        QVERIFY(m_test.TestLoaded);
+        QVERIFY(m_run.testLoaded());
     }
 
-    void nameThatDoesNotExistClearsTestLoaded()
+    void nameThatDoesNotExistForgetsTheOpenedTest()
     {
         browse(copyOf("one-question.tsf", "first.tsf"));
-        QVERIFY(m_test.TestLoaded);
+        QVERIFY(m_run.testLoaded());
         browse(pathIn("new.txt"));
         QCOMPARE(get<ButtonEdit>("cePath")->text(), pathIn("new.tsf"));
-        QVERIFY(!m_test.TestLoaded);
+        QVERIFY(!m_run.testLoaded());
         QCOMPARE(spin("seQCount")->text(), QStringLiteral("1"));
         click("sbNext");
         QCOMPARE(m_editor.entries, QStringList{QStringLiteral("Вопрос 1")});
@@ -302,7 +303,7 @@ private slots:
         QVERIFY(writeBytes(path, bytes));
         browse(path);
         QCOMPARE(m_prompts.errors, QStringList{message});
-        QVERIFY(!m_test.TestLoaded);
+        QVERIFY(!m_run.testLoaded());
         if (!bytes.isEmpty())
             QCOMPARE(text("edName"), QStringLiteral("N"));
     }
@@ -393,7 +394,7 @@ private slots:
         QCOMPARE(m_editor.entries.last(), QStringLiteral("Вопрос %1").arg(questions));
         QCOMPARE(m_editor.shown, 1);
         QCOMPARE(m_editor.currentQWhenShown, 1);
-        QVERIFY(m_test.QuestionsReady);
+        QVERIFY(m_run.questionsReady());
         QVERIFY(!spin("seQCount")->isEnabled());
         QVERIFY(!get<ButtonEdit>("cePath")->isEnabled());
         QVERIFY(get<QPushButton>("sbSave")->isVisible());
@@ -404,7 +405,7 @@ private slots:
         typeInto(spin("seQCount"), QString());
         click("sbNext");
         QCOMPARE(m_prompts.errors, QStringList{QStringLiteral("'' is not a valid integer value.")});
-        QVERIFY(!m_test.QuestionsReady);
+        QVERIFY(!m_run.questionsReady());
         QCOMPARE(m_editor.shown, 0);
     }
 
@@ -425,7 +426,7 @@ private slots:
         typeInto(spin("seQCount"), QStringLiteral("2"));
         click("sbNext");
         m_test.question(2).QText = QStringLiteral("edited");
-        m_test.CurrentQ = 2;
+        m_run.CurrentQ = 2;
         click("sbNext");
         QCOMPARE(m_test.question(2).QText, QStringLiteral("edited"));
         QCOMPARE(m_editor.shown, 2);
@@ -441,7 +442,7 @@ private slots:
         QCOMPARE(m_prompts.errors, QStringList{QStringLiteral("List index out of bounds (24)")});
         QCOMPARE(m_editor.shown, 0);
         QCOMPARE(m_editor.entries, QStringList{QStringLiteral("Вопрос 1")});
-        QVERIFY(m_test.QuestionsReady);
+        QVERIFY(m_run.questionsReady());
         QVERIFY(get<QPushButton>("sbSave")->isVisible());
         click("sbNext");
         QCOMPARE(m_editor.shown, 1);

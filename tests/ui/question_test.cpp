@@ -1,4 +1,4 @@
-#include "model/test.h"
+#include "authoring/authoringrun.h"
 #include "tests/support/bitmaps.h"
 #include "tests/support/recordingprompts.h"
 #include "tests/support/uifixtures.h"
@@ -40,7 +40,8 @@ class QuestionTest : public QObject
     Q_OBJECT
 
     QTemporaryDir m_dir;
-    TTest m_test;
+    AuthoringRun m_run;
+    TTest &m_test = m_run.CurrentTest;
     RecordingPrompts m_prompts;
     std::unique_ptr<TfrmQuestion> m_window;
 
@@ -86,7 +87,7 @@ class QuestionTest : public QObject
 
     void reopen()
     {
-        m_test.CurrentQ = 1;
+        m_run.CurrentQ = 1;
         m_window->hide();
         m_window->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
@@ -97,10 +98,10 @@ private slots:
 
     void init()
     {
-        m_test = TTest{};
+        m_run = AuthoringRun{};
         m_test.TestPath = m_dir.filePath(QStringLiteral("test.tsf"));
         m_prompts = RecordingPrompts{};
-        m_window = std::make_unique<TfrmQuestion>(m_test, m_prompts);
+        m_window = std::make_unique<TfrmQuestion>(m_run, m_prompts);
         for (const QString &file : QDir(m_dir.path()).entryList(QDir::Files))
             QFile::remove(m_dir.filePath(file));
     }
@@ -175,7 +176,7 @@ private slots:
         QVERIFY(ticked(0));
         QVERIFY(!ticked(2));
         QCOMPARE(shownTitle(), QStringLiteral("Вопрос 3"));
-        QCOMPARE(m_test.CurrentQ, 3);
+        QCOMPARE(m_run.CurrentQ, 3);
         QVERIFY(!get<QPushButton>("sbNext")->isEnabled());
         QTest::keyClick(list(), Qt::Key_Up);
         QCOMPARE(shownTitle(), QStringLiteral("Вопрос 2"));
@@ -333,9 +334,9 @@ private slots:
     // Start-up makes the editor hidden and empty; its controls come with its first use.
     void controlsAreMadeOnFirstUse()
     {
-        TTest test;
+        AuthoringRun run;
         RecordingPrompts prompts;
-        TfrmQuestion editor(test, prompts);
+        TfrmQuestion editor(run, prompts);
         QVERIFY(!editor.findChild<QPlainTextEdit *>(QStringLiteral("meQText")));
         editor.appendQuestionEntry(QStringLiteral("Вопрос 1"));
         QVERIFY(editor.findChild<QPlainTextEdit *>(QStringLiteral("meQText")));
@@ -559,7 +560,7 @@ private slots:
                      QStringLiteral("Cannot create file \"%1\". ").arg(target)),
                  qPrintable(m_prompts.errors.first()));
         QVERIFY(m_window->isVisible());
-        QCOMPARE(m_test.CurrentQ, 1);
+        QCOMPARE(m_run.CurrentQ, 1);
         QCOMPARE(m_test.question(1).QText, QStringLiteral("kept"));
         QVERIFY(!ticked(0));
     }

@@ -170,10 +170,10 @@ private slots:
         QVERIFY(author.takePrompts.shown.isEmpty());
 
         // Nothing of the run, the file or the folder beside it changed.
-        const TTest &run = author.program.test;
-        QVERIFY(!run.QuestionsReady);
-        QVERIFY(run.Questions.empty());
-        QVERIFY(run.TestName != QStringLiteral("Как на экране"));
+        QVERIFY(!author.program.run.questionsReady());
+        const TTest &test = author.program.test;
+        QVERIFY(test.Questions.empty());
+        QVERIFY(test.TestName != QStringLiteral("Как на экране"));
         QCOMPARE(readBytes(path), bytes);
         QVERIFY(!QDir(defaultResultsFolder(path)).exists());
         QVERIFY(author.program.prompts.errors.isEmpty());

@@ -1,5 +1,6 @@
 // What the author sees when a save runs out of space: the error, the earlier files untouched,
 // and the windows left as a failed save leaves them.
+#include "authoring/authoringrun.h"
 #include "picture/bitmapfile.h"
 #include "testfile/writer.h"
 #include "tests/support/recordingprompts.h"
@@ -44,14 +45,14 @@ private slots:
         SaveTestFile(largestTest(path, 100));
         const QByteArray earlier = readBytes(path);
 
-        TTest test;
+        AuthoringRun run;
         RecordingPrompts prompts;
-        TfrmQuestion editor(test, prompts);
-        TfrmProps props(test, prompts, editor);
+        TfrmQuestion editor(run, prompts);
+        TfrmProps props(run, prompts, editor);
         props.show();
         prompts.testFileAnswers.push_back(path);
         QTest::mouseClick(control<ButtonEdit>(props, "cePath")->button(), Qt::LeftButton);
-        QVERIFY(test.TestLoaded);
+        QVERIFY(run.testLoaded());
         QTimer::singleShot(0, &editor, [&] { editor.reject(); });
         QTest::mouseClick(control<QPushButton>(props, "sbNext"), Qt::LeftButton);
         QVERIFY(prompts.errors.isEmpty());
@@ -72,7 +73,8 @@ private slots:
 
     void fullDiskPictureWriteKeepsTheEditorOnTheQuestion()
     {
-        TTest test;
+        AuthoringRun run;
+        TTest &test = run.CurrentTest;
         test.TestPath = m_dir.filePath(QStringLiteral("pictures.tsf"));
         test.QCount = 2;
         test.allocateQuestions();
@@ -90,10 +92,10 @@ private slots:
         QVERIFY(large.save(source, "BMP"));
 
         RecordingPrompts prompts;
-        TfrmQuestion editor(test, prompts);
+        TfrmQuestion editor(run, prompts);
         editor.appendQuestionEntry(QStringLiteral("Вопрос 1"));
         editor.appendQuestionEntry(QStringLiteral("Вопрос 2"));
-        test.CurrentQ = 1;
+        run.CurrentQ = 1;
         editor.show();
         prompts.pictureAnswers.push_back(source);
         QTest::mouseClick(control<QPushButton>(editor, "sbImportImage"), Qt::LeftButton);
@@ -106,7 +108,7 @@ private slots:
                                  .arg(picture)});
         QCOMPARE(readBytes(picture), earlier);
         QCOMPARE(control<QLabel>(editor, "lblQInfo")->text(), QStringLiteral("Вопрос 1"));
-        QCOMPARE(test.CurrentQ, 1);
+        QCOMPARE(run.CurrentQ, 1);
         QCOMPARE(control<CheckListBox>(editor, "lbQList")->item(0)->checkState(), Qt::Unchecked);
     }
 };

@@ -1,16 +1,16 @@
 #include "ui/Export/exportcommand.h"
 
-#include "authoring/questiontable.h"
+#include "authoring/authoringrun.h"
 #include "formats/common/exportfile.h"
 #include "picture/questionpicture.h"
 #include "ui/common/prompts.h"
 
-void exportTestQuestions(const TTest &current, Prompts &prompts)
+void exportTestQuestions(const AuthoringRun &run, const TTest &edited, Prompts &prompts)
 {
     const std::optional<ExportTarget> target = prompts.chooseExportFile();
     if (!target)
         return;
-    const TTest test = testAsBuilt(current);
+    const TTest test = run.testAsBuilt(edited);
     const QStringList skipped =
         exportQuestions(test, picturesOfTest(test), target->path, target->format);
     if (!skipped.isEmpty())

@@ -1,5 +1,5 @@
 // The main window's menu bar: the commands of an authoring run that are not buttons of the panel.
-#include "authoring/questiontable.h"
+#include "authoring/authoringrun.h"
 #include "ui/Print/papercommands.h"
 #include "ui/Props/tfrmprops.h"
 #include "ui/Results/resultscommand.h"
@@ -41,10 +41,10 @@ void TfrmProps::createMenu()
     exportQuestions->setObjectName(QStringLiteral("actExportQuestions"));
     addPaperCommands(*file, *this, m_prompts, [this] {
         GatherProps();
-        return testAsBuilt(m_test);
+        return m_run.testAsBuilt();
     });
     addResultsCommand(*file, *this, m_prompts);
-    addTrialRunCommand(*file, *this, m_prompts, [this] { return shownTest(); });
+    addTrialRunCommand(*file, *this, m_prompts, m_run, [this] { return shownTest(); });
     addSheetReviewCommand(*file, *this, m_prompts, [this] { return cePath->text(); });
     file->addSeparator();
 

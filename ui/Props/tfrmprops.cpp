@@ -1,8 +1,6 @@
 #include "ui/Props/tfrmprops.h"
 
-#include "authoring/header.h"
-#include "authoring/questiontable.h"
-#include "authoring/savetest.h"
+#include "authoring/authoringrun.h"
 #include "formats/common/importedquestions.h"
 #include "formats/common/importfile.h"
 #include "formats/common/importplan.h"
@@ -11,7 +9,6 @@
 #include "model/linebreaks.h"
 #include "model/test.h"
 #include "testfile/paths.h"
-#include "testfile/reader.h"
 #include "ui/Check/problemsasedited.h"
 #include "ui/Export/exportcommand.h"
 #include "ui/Props/filedrops.h"
@@ -48,10 +45,10 @@ void followBound(IntSpinEdit *upper, QLineEdit *nextLower)
 
 } // namespace
 
-TfrmProps::TfrmProps(TTest &test, Prompts &prompts, QuestionEditor &editor, QWidget *parent)
+TfrmProps::TfrmProps(AuthoringRun &run, Prompts &prompts, QuestionEditor &editor, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint),
-      m_test(test), m_prompts(prompts), m_editor(editor)
+      m_run(run), m_test(run.CurrentTest), m_prompts(prompts), m_editor(editor)
 {
     setObjectName(QStringLiteral("frmProps"));
     setWindowTitle(QStringLiteral("Quorvex"));
@@ -64,7 +61,6 @@ TfrmProps::TfrmProps(TTest &test, Prompts &prompts, QuestionEditor &editor, QWid
     new TestFileDrops(
         *this, [this] { return pathMayChange(); },
         [this](const QString &path) { openChosenFile(path); });
-    m_test.QuestionsReady = false;
     m_untouchedHeader = typedHeader();
     Look::centreOnDesktop(*this);
 }
@@ -135,12 +131,12 @@ void TfrmProps::openChosenFile(const QString &path)
 void TfrmProps::openFileNamed(const std::optional<QString> &name)
 {
     const QString previousPath = cePath->text();
-    const bool previouslyLoaded = m_test.TestLoaded;
-    m_test.TestLoaded = false;
     if (name)
         cePath->setText(withTestExtension(*name));
-    if (!isExistingFile(cePath->text()))
+    if (!isExistingFile(cePath->text())) {
+        m_run.forgetOpenedTest();
         return;
+    }
     if (mayReplaceTyped(cePath->text())) {
         offerReplacedVersion(m_prompts, cePath->text());
         OpenTest(cePath->text());
@@ -148,21 +144,17 @@ void TfrmProps::openFileNamed(const std::optional<QString> &name)
     }
     // Not opening must change nothing, or a later save would write over the file just declined.
     cePath->setText(previousPath);
-    m_test.TestLoaded = previouslyLoaded;
 }
 
 // The path is chosen, and a test opened, only until the question table is built.
 bool TfrmProps::pathMayChange() const
 {
-    return !m_test.QuestionsReady;
+    return !m_run.questionsReady();
 }
 
 void TfrmProps::OpenTest(const QString &path)
 {
     showOpenedHeader(path);
-    // The author's last choice wins: an opened test replaces questions imported before it.
-    m_test.ImportedQuestions.clear();
-    m_test.TestLoaded = true;
     rememberRecentTest(path);
     m_untouchedHeader = typedHeader();
     keepUnsaved();
@@ -171,22 +163,56 @@ void TfrmProps::OpenTest(const QString &path)
 void TfrmProps::showOpenedHeader(const QString &path)
 {
     const QScopedValueRollback showing(m_showingHeader, true);
-    LoadTestLines(m_test, path);
+    m_run.OpenTest(path, [this](const TTest &header, Layout::HeaderLine field) {
+        showHeaderField(header, field);
+    });
+}
+
+void TfrmProps::showHeaderField(const TTest &header, Layout::HeaderLine field)
+{
     using namespace Layout;
-    edName->setText(headerText(m_test, Name));
-    edDisc->setText(headerText(m_test, Disc));
-    edPass->setText(headerText(m_test, Pass));
-    setDescription(headerText(m_test, Desc));
-    cbOrder->setChecked(headerFlag(m_test, ByOrder));
-    seQCount->setValue(headerInteger(m_test, QCount));
-    seMax2->setValue(headerInteger(m_test, Max2));
-    ed2->setText(QStringLiteral("0"));
-    seMax3->setValue(headerInteger(m_test, Max3));
-    seMax4->setValue(headerInteger(m_test, Max4));
-    edRes2->setText(headerText(m_test, Res2));
-    edRes3->setText(headerText(m_test, Res3));
-    edRes4->setText(headerText(m_test, Res4));
-    edRes5->setText(headerText(m_test, Res5));
+    switch (field) {
+    case Name:
+        edName->setText(header.TestName);
+        break;
+    case Disc:
+        edDisc->setText(header.TestDisc);
+        break;
+    case Pass:
+        edPass->setText(header.TestPass);
+        break;
+    case Desc:
+        setDescription(header.TestDesc);
+        break;
+    case ByOrder:
+        cbOrder->setChecked(header.ByOrder);
+        break;
+    case QCount:
+        seQCount->setValue(header.QCount);
+        break;
+    case Max2:
+        seMax2->setValue(header.Max2);
+        ed2->setText(QStringLiteral("0"));
+        break;
+    case Max3:
+        seMax3->setValue(header.Max3);
+        break;
+    case Max4:
+        seMax4->setValue(header.Max4);
+        break;
+    case Res2:
+        edRes2->setText(header.Res2);
+        break;
+    case Res3:
+        edRes3->setText(header.Res3);
+        break;
+    case Res4:
+        edRes4->setText(header.Res4);
+        break;
+    case Res5:
+        edRes5->setText(header.Res5);
+        break;
+    }
 }
 
 void TfrmProps::GatherProps()
@@ -215,7 +241,7 @@ void TfrmProps::gatherInto(TTest &test) const
 void TfrmProps::PrepareQuestions()
 {
     buildQuestions();
-    m_test.CurrentQ = 1;
+    m_run.CurrentQ = 1;
     m_editor.showModal();
 }
 
@@ -223,20 +249,18 @@ void TfrmProps::buildQuestions()
 {
     seQCount->bringIntoRange();
     GatherProps();
-    if (!m_test.QuestionsReady) {
-        lockPathAndCount();
-        buildQuestionTable(m_test,
-                           [this](const QString &text) { m_editor.appendQuestionEntry(text); });
-        // An accepted import sets the count, whatever the box was changed to since.
-        seQCount->setValue(m_test.QCount);
-        keepUnsaved();
-    }
+    if (m_run.questionsReady())
+        return;
+    lockPathAndCount();
+    m_run.buildQuestionTable([this](const QString &text) { m_editor.appendQuestionEntry(text); });
+    // An accepted import sets the count, whatever the box was changed to since.
+    seQCount->setValue(m_test.QCount);
+    keepUnsaved();
 }
 
 // The question table is made once a run: from now on it, not a file, is what gets saved.
 void TfrmProps::lockPathAndCount()
 {
-    m_test.QuestionsReady = true;
     seQCount->setEnabled(false);
     cePath->setEnabled(false);
     actOpenTest->setEnabled(false);
@@ -261,10 +285,9 @@ void TfrmProps::importQuestionsClick()
         result, replacedPictures(importedPictures(result), testPath), reread, this);
     if (!seconds || result.questions.empty())
         return;
-    storePictures(importedPictures(result), testPath);
+    m_run.acceptImport(result, *seconds, testPath);
     cePath->setText(testPath);
-    m_test.ImportedQuestions = importedQuestions(result, *seconds);
-    seQCount->setValue(qint32(m_test.ImportedQuestions.size()));
+    seQCount->setValue(qint32(m_run.importedQuestions().size()));
     // A name the author typed is kept; the window's default one gives way to the file's.
     if (edName->text() == defaultHeader().TestName)
         edName->setText(importedTestName(result, *file));
@@ -279,14 +302,14 @@ TTest TfrmProps::shownTest() const
 
 void TfrmProps::exportQuestionsClick()
 {
-    exportTestQuestions(shownTest(), m_prompts);
+    exportTestQuestions(m_run, shownTest(), m_prompts);
 }
 
 void TfrmProps::checkTestClick()
 {
     GatherProps();
     const std::optional<qint32> chosen =
-        m_showCheckReport(problemsAsEdited(m_test, cbCrypt->isChecked()), this);
+        m_showCheckReport(problemsAsEdited(m_run, cbCrypt->isChecked()), this);
     if (!chosen)
         return;
     showEditorAt(*chosen);
@@ -294,7 +317,7 @@ void TfrmProps::checkTestClick()
 
 void TfrmProps::editQuestion(qint32 n)
 {
-    if (!m_test.TestLoaded)
+    if (!m_run.testLoaded())
         return;
     guarded([this, n] {
         GatherProps();
@@ -308,14 +331,14 @@ void TfrmProps::editQuestion(qint32 n)
 void TfrmProps::showEditorAt(qint32 n)
 {
     buildQuestions();
-    m_test.CurrentQ = n;
+    m_run.CurrentQ = n;
     m_editor.showModalAt(n);
 }
 
 void TfrmProps::SaveTest()
 {
     GatherProps();
-    saveTest(m_test, cbCrypt->isChecked() ? SaveForm::Scrambled : SaveForm::Plain);
+    m_run.save(cbCrypt->isChecked() ? SaveForm::Scrambled : SaveForm::Plain);
     sbSave->setEnabled(false);
     sbNext->setEnabled(false);
     if (m_unsaved)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "authoring/unsavedrun.h"
+#include "testfile/layout.h"
 #include "ui/Check/checkreport.h"
 #include "ui/Import/importpreview.h"
 
@@ -12,6 +13,7 @@
 #include <memory>
 #include <optional>
 
+class AuthoringRun;
 class ButtonEdit;
 class IntSpinEdit;
 class Prompts;
@@ -39,7 +41,8 @@ class TfrmProps : public QWidget
     Q_OBJECT
 
 public:
-    TfrmProps(TTest &test, Prompts &prompts, QuestionEditor &editor, QWidget *parent = nullptr);
+    TfrmProps(AuthoringRun &run, Prompts &prompts, QuestionEditor &editor,
+              QWidget *parent = nullptr);
 
     // These throw AppError; the window's own handlers show what they throw.
     void OpenTest(const QString &path);
@@ -97,6 +100,7 @@ private:
     void gatherInto(TTest &test) const;
     // The test with the header on screen, leaving the run's own test as it is.
     TTest shownTest() const;
+    void showHeaderField(const TTest &header, Layout::HeaderLine field);
 
     void showOpenedHeader(const QString &path);
     void lockPathAndCount();
@@ -115,7 +119,8 @@ private:
     QString description() const;
     void setDescription(const QString &text);
 
-    TTest &m_test;
+    AuthoringRun &m_run;
+    TTest &m_test; // the run's CurrentTest
     Prompts &m_prompts;
     QuestionEditor &m_editor;
 

@@ -1,9 +1,9 @@
 // Keeping the run's unsaved work in a recovery file, offering it again after the program ended
 // without saving, and asking before a chosen test replaces what the author typed.
+#include "authoring/authoringrun.h"
 #include "model/linebreaks.h"
 #include "model/question.h"
 #include "model/test.h"
-#include "testfile/reader.h"
 #include "ui/Props/tfrmprops.h"
 #include "ui/common/buttonedit.h"
 #include "ui/common/intspinedit.h"
@@ -100,16 +100,11 @@ void TfrmProps::watchUnsavedWork()
 
 UnsavedRun TfrmProps::unsavedRun() const
 {
-    UnsavedRun run{typedHeader(), TableSource::Defaults, {}, {}};
-    if (m_test.QuestionsReady) {
-        run.table = TableSource::Built;
+    UnsavedRun run{typedHeader(), m_run.tableSource(), {}, {}};
+    if (run.table == TableSource::Built)
         run.questions = m_test.Questions;
-    } else if (!m_test.ImportedQuestions.empty()) {
-        run.table = TableSource::Import;
-        run.questions = m_test.ImportedQuestions;
-    } else if (m_test.TestLoaded) {
-        run.table = TableSource::OpenedFile;
-    }
+    else if (run.table == TableSource::Import)
+        run.questions = m_run.importedQuestions();
     return run;
 }
 
@@ -150,23 +145,10 @@ void TfrmProps::restoreRun(const UnsavedRun &run)
 {
     m_untouchedHeader.reset();
     showTypedHeader(run.header);
-    switch (run.table) {
-    case TableSource::Defaults:
-        break;
-    case TableSource::OpenedFile:
-        // Nothing was saved since, so the file still holds the questions the run would read.
-        LoadTestLines(m_test, run.header.path);
-        m_test.TestLoaded = true;
-        break;
-    case TableSource::Import:
-        m_test.ImportedQuestions = run.questions;
-        break;
-    case TableSource::Built:
-        lockPathAndCount();
-        m_test.Questions = run.questions;
-        m_test.QCount = qint32(run.questions.size());
-        for (qint32 n = 1; n <= m_test.QCount; ++n)
-            m_editor.appendQuestionEntry(questionCaption(n));
-        break;
-    }
+    m_run.restoreSource(run.table, run.questions, run.header.path);
+    if (run.table != TableSource::Built)
+        return;
+    lockPathAndCount();
+    for (qint32 n = 1; n <= m_test.QCount; ++n)
+        m_editor.appendQuestionEntry(questionCaption(n));
 }

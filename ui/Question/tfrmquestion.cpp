@@ -1,5 +1,6 @@
 #include "ui/Question/tfrmquestion.h"
 
+#include "authoring/authoringrun.h"
 #include "model/answerkey.h"
 #include "model/linebreaks.h"
 #include "model/test.h"
@@ -31,8 +32,8 @@ constexpr int CollapsedListWidth = 30;
 
 } // namespace
 
-TfrmQuestion::TfrmQuestion(TTest &test, Prompts &prompts, QWidget *parent)
-    : QDialog(parent), m_test(test), m_prompts(prompts)
+TfrmQuestion::TfrmQuestion(AuthoringRun &run, Prompts &prompts, QWidget *parent)
+    : QDialog(parent), m_run(run), m_test(run.CurrentTest), m_prompts(prompts)
 {
     setObjectName(QStringLiteral("frmQuestion"));
     setWindowTitle(QStringLiteral("Редактирование вопросов"));
@@ -77,8 +78,8 @@ void TfrmQuestion::createShortcuts()
     // PageDown and PageUp page the question text and the list; Ctrl steps between questions.
     auto *previous = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_PageUp), this);
     connect(previous, &QShortcut::activated, this, [this] {
-        if (m_test.CurrentQ > 1)
-            lbQList->setCurrentRow(m_test.CurrentQ - 2);
+        if (m_run.CurrentQ > 1)
+            lbQList->setCurrentRow(m_run.CurrentQ - 2);
     });
     addButtonShortcuts(*this, sbFinish, {QKeySequence(Qt::CTRL | Qt::Key_W)});
     addButtonShortcuts(*this, sbImportImage, {QKeySequence(Qt::CTRL | Qt::Key_I)});
@@ -109,7 +110,7 @@ void TfrmQuestion::setVisible(bool visible)
 void TfrmQuestion::ShowQ(qint32 n)
 {
     build();
-    m_test.CurrentQ = n;
+    m_run.CurrentQ = n;
     TQuestion &q = m_test.question(n);
     sbNext->setEnabled(n != m_test.QCount);
     lblQInfo->setText(questionCaption(n));
@@ -193,22 +194,22 @@ void TfrmQuestion::lbQListClick(int row)
 {
     if (row < 0)
         return;
-    SaveQ(m_test.CurrentQ);
+    SaveQ(m_run.CurrentQ);
     ShowQ(row + 1);
 }
 
 void TfrmQuestion::sbNextClick()
 {
-    SaveQ(m_test.CurrentQ);
-    ShowQ(m_test.CurrentQ + 1);
-    selectEntry(m_test.CurrentQ - 1);
+    SaveQ(m_run.CurrentQ);
+    ShowQ(m_run.CurrentQ + 1);
+    selectEntry(m_run.CurrentQ - 1);
     // Where the author types next.
     meQText->setFocus();
 }
 
 void TfrmQuestion::sbFinishClick()
 {
-    SaveQ(m_test.CurrentQ);
+    SaveQ(m_run.CurrentQ);
     accept();
 }
 
@@ -224,8 +225,8 @@ void TfrmQuestion::sbImportImageClick()
 void TfrmQuestion::seACountChange()
 {
     const qint32 count = seACount->value();
-    if (m_test.CurrentQ >= 1 && std::size_t(m_test.CurrentQ) <= m_test.Questions.size())
-        m_test.question(m_test.CurrentQ).ACount = count;
+    if (m_run.CurrentQ >= 1 && std::size_t(m_run.CurrentQ) <= m_test.Questions.size())
+        m_test.question(m_run.CurrentQ).ACount = count;
     showAnswerRows(count);
 }
 

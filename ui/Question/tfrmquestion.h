@@ -8,6 +8,7 @@
 #include <array>
 #include <optional>
 
+class AuthoringRun;
 class CheckListBox;
 class IntSpinEdit;
 class PictureView;
@@ -30,7 +31,7 @@ class TfrmQuestion : public QDialog, public QuestionEditor
     static constexpr int QuestionPanelWidth = 608;
 
 public:
-    TfrmQuestion(TTest &test, Prompts &prompts, QWidget *parent = nullptr);
+    TfrmQuestion(AuthoringRun &run, Prompts &prompts, QWidget *parent = nullptr);
 
     // Makes the controls. The editor stays hidden until the author asks for it, and making them
     // was half of start-up, so the first showing, the first list entry or ShowQ/SaveQ does it;
@@ -76,7 +77,8 @@ private:
     void selectEntry(int row);
     void guarded(const std::function<void()> &action);
 
-    TTest &m_test;
+    AuthoringRun &m_run;
+    TTest &m_test; // the run's CurrentTest
     Prompts &m_prompts;
     bool m_placed = false;
     bool m_textShownCut = false; // the shown text is a cut preview, so storing keeps the whole

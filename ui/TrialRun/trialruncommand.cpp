@@ -1,7 +1,7 @@
 #include "ui/TrialRun/trialruncommand.h"
 
 #include "attempt/attemptfile.h"
-#include "authoring/questiontable.h"
+#include "authoring/authoringrun.h"
 #include "check/headerrules.h"
 #include "model/apperror.h"
 #include "take/takeclock.h"
@@ -15,8 +15,9 @@
 #include <QRandomGenerator>
 #include <QWidget>
 
-TrialRunCommand::TrialRunCommand(QWidget &owner, std::function<TTest()> shownTest)
-    : QObject(&owner), m_owner(owner), m_shownTest(std::move(shownTest)),
+TrialRunCommand::TrialRunCommand(QWidget &owner, const AuthoringRun &run,
+                                 std::function<TTest()> shownTest)
+    : QObject(&owner), m_owner(owner), m_run(run), m_shownTest(std::move(shownTest)),
       m_boxes(std::make_unique<QtTakePrompts>(&owner)), m_random(QRandomGenerator::global()),
       m_prompts(m_boxes.get())
 {
@@ -44,7 +45,7 @@ bool TrialRunCommand::available() const
 void TrialRunCommand::run()
 {
     const TTest shown = m_shownTest();
-    TakenTest taken = previewedTest(testAsBuilt(shown));
+    TakenTest taken = previewedTest(m_run.testAsBuilt(shown));
     TakeOptions options;
     options.preview = true;
     options.review = true;
@@ -64,9 +65,9 @@ void TrialRunCommand::run()
 }
 
 TrialRunCommand *addTrialRunCommand(QMenu &menu, QWidget &owner, Prompts &prompts,
-                                    std::function<TTest()> shownTest)
+                                    const AuthoringRun &run, std::function<TTest()> shownTest)
 {
-    auto *command = new TrialRunCommand(owner, std::move(shownTest));
+    auto *command = new TrialRunCommand(owner, run, std::move(shownTest));
     QAction *action =
         menu.addAction(QStringLiteral("Пробный запуск"), command,
                        [command, &prompts] { runGuarded(prompts, [command] { command->run(); }); });

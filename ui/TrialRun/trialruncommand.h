@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 
+class AuthoringRun;
 class Prompts;
 class QMenu;
 class QRandomGenerator;
@@ -22,9 +23,9 @@ class TrialRunCommand : public QObject
     Q_OBJECT
 
 public:
-    // shownTest gives the test with the header on screen, gathered on a copy; it may throw
+    // shownTest gives run's test with the header on screen, gathered on a copy; it may throw
     // AppError for a number that does not read.
-    TrialRunCommand(QWidget &owner, std::function<TTest()> shownTest);
+    TrialRunCommand(QWidget &owner, const AuthoringRun &run, std::function<TTest()> shownTest);
     ~TrialRunCommand() override;
 
     // What the trial plays by: the wall clock and message boxes unless a test gives its own.
@@ -37,6 +38,7 @@ public:
 
 private:
     QWidget &m_owner;
+    const AuthoringRun &m_run;
     std::function<TTest()> m_shownTest;
     std::unique_ptr<TakePrompts> m_boxes;
     TakeClock *m_clock = nullptr;
@@ -47,4 +49,4 @@ private:
 // Adds the command to menu, available whenever the menu opens on a valid header; its failures
 // are shown through prompts.
 TrialRunCommand *addTrialRunCommand(QMenu &menu, QWidget &owner, Prompts &prompts,
-                                    std::function<TTest()> shownTest);
+                                    const AuthoringRun &run, std::function<TTest()> shownTest);

@@ -12,7 +12,7 @@ public:
 
     virtual void clearQuestionList() = 0;
     virtual void appendQuestionEntry(const QString &text) = 0;
-    // Shows the editor modally on the test's CurrentQ and returns when it closes.
+    // Shows the editor modally on the run's CurrentQ and returns when it closes.
     virtual void showModal() = 0;
     // The same, on question n instead: a problem of the check report was chosen.
     virtual void showModalAt(qint32 n) = 0;

@@ -1,0 +1,175 @@
+#include "authoring/authoringrun.h"
+
+#include "formats/common/importedquestions.h"
+#include "formats/common/importplan.h"
+#include "testfile/reader.h"
+
+#include <algorithm>
+
+namespace {
+
+// The file's header, field by field in the file's order.
+void readHeader(const FileLines &lines, TTest &header,
+                const AuthoringRun::HeaderFieldRead &fieldRead)
+{
+    using namespace Layout;
+    for (int k = Name; k <= Res5; ++k) {
+        const auto field = HeaderLine(k);
+        const QString value = HeaderValue(lines, field);
+        switch (field) {
+        case Name:
+            header.TestName = value;
+            break;
+        case Disc:
+            header.TestDisc = value;
+            break;
+        case Pass:
+            header.TestPass = value;
+            break;
+        case Desc:
+            header.TestDesc = value;
+            break;
+        case ByOrder:
+            header.ByOrder = value == u"1";
+            break;
+        case QCount:
+            header.QCount = storedInteger(value);
+            break;
+        case Max2:
+            header.Max2 = storedInteger(value);
+            break;
+        case Max3:
+            header.Max3 = storedInteger(value);
+            break;
+        case Max4:
+            header.Max4 = storedInteger(value);
+            break;
+        case Res2:
+            header.Res2 = value;
+            break;
+        case Res3:
+            header.Res3 = value;
+            break;
+        case Res4:
+            header.Res4 = value;
+            break;
+        case Res5:
+            header.Res5 = value;
+            break;
+        }
+        if (fieldRead)
+            fieldRead(header, field);
+    }
+}
+
+} // namespace
+
+void AuthoringRun::OpenTest(const QString &path, const HeaderFieldRead &fieldRead)
+{
+    m_testLoaded = false;
+    openLines(LoadTestLines(path), fieldRead);
+    CurrentTest.TestPath = path;
+}
+
+void AuthoringRun::openTestBytes(QByteArray bytes, const HeaderFieldRead &fieldRead)
+{
+    openLines(unscrambledLines(std::move(bytes)), fieldRead);
+}
+
+void AuthoringRun::openLines(FileLines lines, const HeaderFieldRead &fieldRead)
+{
+    m_testLoaded = false;
+    m_lines = std::move(lines);
+    readHeader(m_lines, CurrentTest, fieldRead);
+    // The author's last choice wins: an opened test replaces questions imported before it.
+    m_imported.clear();
+    m_testLoaded = true;
+}
+
+void AuthoringRun::forgetOpenedTest()
+{
+    m_testLoaded = false;
+}
+
+void AuthoringRun::acceptImport(const ImportResult &result, qint32 defaultSeconds,
+                                const QString &testPath)
+{
+    storePictures(importedPictures(result), testPath);
+    m_imported = ::importedQuestions(result, defaultSeconds);
+}
+
+bool AuthoringRun::buildQuestionTable(const AddEntry &addEntry)
+{
+    if (m_questionsReady)
+        return false;
+    m_questionsReady = true;
+    fillQuestionTable(CurrentTest, addEntry);
+    return true;
+}
+
+TableSource AuthoringRun::tableSource() const
+{
+    if (m_questionsReady)
+        return TableSource::Built;
+    if (!m_imported.empty())
+        return TableSource::Import;
+    return m_testLoaded ? TableSource::OpenedFile : TableSource::Defaults;
+}
+
+void AuthoringRun::restoreSource(TableSource source, std::vector<TQuestion> questions,
+                                 const QString &path)
+{
+    switch (source) {
+    case TableSource::Defaults:
+        break;
+    case TableSource::OpenedFile:
+        m_lines = LoadTestLines(path);
+        m_testLoaded = true;
+        break;
+    case TableSource::Import:
+        m_imported = std::move(questions);
+        break;
+    case TableSource::Built:
+        CurrentTest.QCount = qint32(questions.size());
+        CurrentTest.Questions = std::move(questions);
+        m_questionsReady = true;
+        break;
+    }
+}
+
+TTest AuthoringRun::testAsBuilt(TTest header) const
+{
+    if (!m_questionsReady)
+        fillQuestionTable(header, {});
+    return header;
+}
+
+void AuthoringRun::fillQuestionTable(TTest &test, const AddEntry &addEntry) const
+{
+    const auto entry = [&addEntry](const QString &text) {
+        if (addEntry)
+            addEntry(text);
+    };
+    if (!m_imported.empty()) {
+        test.QCount = qint32(m_imported.size());
+        test.Questions = m_imported;
+        for (qint32 n = 1; n <= test.QCount; ++n)
+            entry(questionCaption(n));
+        return;
+    }
+    test.QCount = std::clamp(test.QCount, MinQuestionCount, MaxQuestionCount);
+    test.allocateQuestions();
+    if (m_testLoaded) {
+        ReadQuestions(m_lines, test, entry);
+        return;
+    }
+    for (qint32 n = 1; n <= test.QCount; ++n) {
+        test.question(n) = defaultQuestion(n);
+        entry(test.question(n).QText);
+    }
+}
+
+void AuthoringRun::save(SaveForm form, const FileCommitSteps &steps) const
+{
+    saveTest(CurrentTest, form, steps);
+}

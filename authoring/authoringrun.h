@@ -1,0 +1,80 @@
+#pragma once
+
+#include "authoring/savetest.h"
+#include "authoring/unsavedrun.h"
+#include "model/test.h"
+#include "testfile/filelines.h"
+#include "testfile/layout.h"
+
+#include <QString>
+
+#include <functional>
+#include <vector>
+
+struct ImportResult;
+
+// One run of editing a test: the record, where its question table comes from (the default
+// questions, the file opened last, or an accepted import), and the question the editor shows.
+// main owns the one run and hands it to both windows; the tool, the benchmarks and the fuzz
+// targets open and build a test through it too.
+class AuthoringRun
+{
+public:
+    // Told after each header field is read, with the header read so far, so a field that cannot
+    // be read stops an open with the fields before it already shown.
+    using HeaderFieldRead = std::function<void(const TTest &header, Layout::HeaderLine field)>;
+    using AddEntry = std::function<void(const QString &text)>;
+
+    TTest CurrentTest;
+    // The question the editor shows; question 1 when it opens.
+    qint32 CurrentQ = 0;
+
+    // Makes the file at path the table's source in place of an accepted import, reading its
+    // header into CurrentTest. Throws AppError as the reader does; the run then has no file.
+    void OpenTest(const QString &path, const HeaderFieldRead &fieldRead = {});
+    // The same, of a file's bytes already in memory.
+    void openTestBytes(QByteArray bytes, const HeaderFieldRead &fieldRead = {});
+    // The author named a file that is not there: the table will be the default questions.
+    void forgetOpenedTest();
+    bool testLoaded() const { return m_testLoaded; }
+    // The file opened was scrambled, so a plain save changes how it is stored.
+    bool openedScrambled() const { return m_testLoaded && m_lines.scrambled; }
+
+    // The questions result took become the table's source, with defaultSeconds where the file
+    // gave none, and their pictures are written beside testPath. Throws AppError
+    // "Cannot create file…" for a picture.
+    void acceptImport(const ImportResult &result, qint32 defaultSeconds, const QString &testPath);
+    const std::vector<TQuestion> &importedQuestions() const { return m_imported; }
+
+    // Builds the question table once, of 1 to 200 questions: the accepted import's (QCount
+    // becomes their number), or the opened file's, or QCount default questions. addEntry receives
+    // each question's list text in order. False when the table was built already.
+    // Throws AppError as ReadQuestions does; the questions read before the error stay filled.
+    bool buildQuestionTable(const AddEntry &addEntry = {});
+    bool questionsReady() const { return m_questionsReady; }
+
+    // Where the table comes from now, or that it is built.
+    TableSource tableSource() const;
+    // Takes up a run kept for recovery: its source, with questions for an import or a built
+    // table; an opened file is read again from path, as nothing was saved since. Throws AppError
+    // as OpenTest does.
+    void restoreSource(TableSource source, std::vector<TQuestion> questions, const QString &path);
+
+    // header with the question table: the table itself once it is built, otherwise what building
+    // it would give now, made on a copy so nothing of the run changes. The check, the export and
+    // the paper test all read a test this way.
+    TTest testAsBuilt(TTest header) const;
+    TTest testAsBuilt() const { return testAsBuilt(CurrentTest); }
+
+    // Writes CurrentTest to its TestPath, as saveTest does.
+    void save(SaveForm form, const FileCommitSteps &steps = FileCommitSteps::system()) const;
+
+private:
+    void openLines(FileLines lines, const HeaderFieldRead &fieldRead);
+    void fillQuestionTable(TTest &test, const AddEntry &addEntry) const;
+
+    FileLines m_lines; // the opened file's lines, still as its bytes
+    bool m_testLoaded = false;
+    std::vector<TQuestion> m_imported;
+    bool m_questionsReady = false;
+};

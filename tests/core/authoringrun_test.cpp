@@ -1,0 +1,139 @@
+#include "authoring/authoringrun.h"
+#include "formats/common/importresult.h"
+#include "model/apperror.h"
+#include "testfile/writer.h"
+#include "tests/support/corefixtures.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+namespace {
+
+enum class Step { Open, OpenBroken, Forget, Import };
+
+struct SourceCase
+{
+    const char *name;
+    std::vector<Step> steps;
+    qint32 typedCount; // what the count box holds when the table is built
+    // The table's first texts, and how many questions it has.
+    QString firstText;
+    qint32 count;
+};
+
+const SourceCase sourceCases[] = {
+    {"defaults", {}, 5, QStringLiteral("Вопрос 1"), 5},
+    {"openedFile", {Step::Open}, 3, QStringLiteral("из файла 1"), 3},
+    {"acceptedImport", {Step::Import}, 5, QStringLiteral("импорт 1"), 2},
+    {"importAfterTheFile", {Step::Open, Step::Import}, 5, QStringLiteral("импорт 1"), 2},
+    {"fileAfterTheImport", {Step::Import, Step::Open}, 3, QStringLiteral("из файла 1"), 3},
+    {"brokenFileAfterAGoodOne", {Step::Open, Step::OpenBroken}, 4, QStringLiteral("Вопрос 1"), 4},
+    {"fileNamedThatIsNotThere", {Step::Open, Step::Forget}, 4, QStringLiteral("Вопрос 1"), 4},
+    {"countAboveTheLimit", {}, 250, QStringLiteral("Вопрос 1"), MaxQuestionCount},
+    {"countBelowOne", {}, 0, QStringLiteral("Вопрос 1"), MinQuestionCount},
+};
+
+class AuthoringRunTest : public testing::TestWithParam<SourceCase>
+{
+protected:
+    QTemporaryDir m_dir;
+    QString m_path = m_dir.filePath(QStringLiteral("t.tsf"));
+    QString m_broken = m_dir.filePath(QStringLiteral("broken.tsf"));
+    AuthoringRun m_run;
+
+    void SetUp() override
+    {
+        TTest file = freshTest(3, m_path);
+        for (qint32 n = 1; n <= 3; ++n)
+            file.question(n).QText = QStringLiteral("из файла %1").arg(n);
+        SaveTestFile(file);
+        ASSERT_TRUE(writeBytes(m_broken, "[test]\r\nname=N\r\n"));
+    }
+
+    static ImportResult twoImported()
+    {
+        ImportResult result;
+        for (int n = 1; n <= 2; ++n) {
+            ImportedQuestion imported;
+            imported.question = defaultQuestion(n);
+            imported.question.QText = QStringLiteral("импорт %1").arg(n);
+            result.questions.push_back(imported);
+        }
+        return result;
+    }
+
+    void take(Step step)
+    {
+        switch (step) {
+        case Step::Open:
+            m_run.OpenTest(m_path);
+            break;
+        case Step::OpenBroken:
+            EXPECT_APP_ERROR(m_run.OpenTest(m_broken),
+                             QStringLiteral("List index out of bounds (2)"));
+            break;
+        case Step::Forget:
+            m_run.forgetOpenedTest();
+            break;
+        case Step::Import:
+            m_run.acceptImport(twoImported(), 30, m_path);
+            break;
+        }
+    }
+};
+
+} // namespace
+
+TEST_P(AuthoringRunTest, tableComesFromTheLastSourceChosen)
+{
+    const SourceCase &c = GetParam();
+    for (Step step : c.steps)
+        take(step);
+    m_run.CurrentTest.QCount = c.typedCount;
+    const TTest preview = m_run.testAsBuilt();
+    QStringList entries;
+    ASSERT_TRUE(m_run.buildQuestionTable([&](const QString &text) { entries.append(text); }));
+    const TTest &built = m_run.CurrentTest;
+    EXPECT_EQ(built.QCount, c.count);
+    ASSERT_EQ(qint32(built.Questions.size()), c.count);
+    EXPECT_EQ(built.Questions.front().QText, c.firstText);
+    EXPECT_EQ(entries.size(), c.count);
+    // What the check and the paper read before the table is built is the table building gives.
+    EXPECT_EQ(preview.Questions, built.Questions);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sources, AuthoringRunTest, testing::ValuesIn(sourceCases),
+                         [](const testing::TestParamInfo<SourceCase> &param) {
+                             return std::string(param.param.name);
+                         });
+
+TEST_F(AuthoringRunTest, tableIsBuiltOnceAndLookingAtItChangesNothing)
+{
+    m_run.OpenTest(m_path);
+    (void)m_run.testAsBuilt();
+    EXPECT_FALSE(m_run.questionsReady());
+    EXPECT_TRUE(m_run.CurrentTest.Questions.empty());
+    ASSERT_TRUE(m_run.buildQuestionTable());
+    m_run.CurrentTest.question(2).QText = QStringLiteral("правка");
+    EXPECT_FALSE(m_run.buildQuestionTable());
+    EXPECT_EQ(m_run.testAsBuilt().question(2).QText, QStringLiteral("правка"));
+}
+
+TEST_F(AuthoringRunTest, badHeaderFieldStopsTheOpenAfterTheFieldsBeforeIt)
+{
+    ASSERT_TRUE(writeBytes(m_broken, "[test]\r\nname=N\r\ndisc=D\r\npass=\r\ndesc=\r\nbyor=1\r\n"
+                                     "qcnt=ten\r\n"));
+    m_run.OpenTest(m_path);
+    std::vector<Layout::HeaderLine> read;
+    QString nameRead;
+    EXPECT_APP_ERROR(m_run.OpenTest(m_broken,
+                                    [&](const TTest &header, Layout::HeaderLine field) {
+                                        read.push_back(field);
+                                        nameRead = header.TestName;
+                                    }),
+                     QStringLiteral("'ten' is not a valid integer value"));
+    EXPECT_EQ(read, (std::vector{Layout::Name, Layout::Disc, Layout::Pass, Layout::Desc,
+                                 Layout::ByOrder}));
+    EXPECT_EQ(nameRead, QStringLiteral("N"));
+    EXPECT_FALSE(m_run.testLoaded());
+}

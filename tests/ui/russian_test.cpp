@@ -1,6 +1,7 @@
 #include "model/apperror.h"
 #include "tests/support/recordingprompts.h"
 #include "ui/Print/printdialogs.h"
+#include "ui/SheetReview/scandialogs.h"
 #include "ui/common/guarded.h"
 #include "ui/common/prompts.h"
 #include "ui/common/russian.h"
@@ -162,6 +163,7 @@ private slots:
     {
         QtPrompts prompts;
         QtPrintDialogs print(nullptr);
+        QtScanDialogs scans;
         const QStringList save{"Сохранить", "Отмена"};
         const QStringList open{"Открыть", "Отмена"};
         const struct
@@ -180,6 +182,9 @@ private slots:
              [&] { return bool(prompts.chooseResultsFolder()); }},
             {"Сохранить результаты", save, [&] { return bool(prompts.chooseResultsFile()); }},
             {"Сохранить в PDF", save, [&] { return bool(print.choosePdfFile({})); }},
+            {"Сканы бланков", open, [&] { return !scans.chooseScans().isEmpty(); }},
+            {"Список класса (номер;фамилия;имя;класс) — или «Отмена», чтобы без него", open,
+             [&] { return bool(scans.chooseClassList()); }},
         };
         for (const auto &dialog : dialogs) {
             const SeenDialog seen = cancelNextFileDialog(dialog.open);

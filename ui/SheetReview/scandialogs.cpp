@@ -1,22 +1,28 @@
 #include "ui/SheetReview/scandialogs.h"
 
+#include "ui/common/qtfiledialogs.h"
+
 #include <QApplication>
-#include <QFileDialog>
 
 QStringList QtScanDialogs::chooseScans()
 {
-    return QFileDialog::getOpenFileNames(
-        QApplication::activeWindow(), QStringLiteral("Сканы бланков"), {},
-        QStringLiteral("Сканы бланков (*.pdf *.png *.jpg *.jpeg *.tif *.tiff);;Все файлы (*)"),
-        nullptr, QFileDialog::DontUseNativeDialog);
+    const auto dialog = makeQtFileDialog(
+        QApplication::activeWindow(), QStringLiteral("Сканы бланков"), QFileDialog::AcceptOpen,
+        {QStringLiteral("Сканы бланков (*.pdf *.png *.jpg *.jpeg *.tif *.tiff)"),
+         QStringLiteral("Все файлы (*)")});
+    dialog->setFileMode(QFileDialog::ExistingFiles);
+    if (dialog->exec() != QDialog::Accepted)
+        return {};
+    return dialog->selectedFiles();
 }
 
 std::optional<QString> QtScanDialogs::chooseClassList()
 {
-    const QString path = QFileDialog::getOpenFileName(
+    const auto dialog = makeQtFileDialog(
         QApplication::activeWindow(),
         QStringLiteral("Список класса (номер;фамилия;имя;класс) — или «Отмена», чтобы без него"),
-        {}, QStringLiteral("Список класса (*.csv *.txt);;Все файлы (*)"), nullptr,
-        QFileDialog::DontUseNativeDialog);
-    return path.isEmpty() ? std::nullopt : std::optional(path);
+        QFileDialog::AcceptOpen,
+        {QStringLiteral("Список класса (*.csv *.txt)"), QStringLiteral("Все файлы (*)")});
+    dialog->setFileMode(QFileDialog::ExistingFile);
+    return chosenPath(*dialog);
 }

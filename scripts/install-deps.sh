@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev libgl-dev
   libxlsxwriter-dev qt6-charts-dev
   libgtest-dev libgmock-dev
-  libqrencode-dev
+  libqrencode-dev libqpdf-dev
   fonts-liberation fonts-dejavu-core qt6-translations-l10n
   xvfb xauth x11-utils
   libopencv-core-dev libopencv-imgproc-dev libopencv-imgcodecs-dev libzxing-dev libpoppler-qt6-dev

@@ -3,6 +3,7 @@
 #include "paper/booklet.h"
 #include "paper/pagesetup.h"
 #include "paper/paperpdf.h"
+#include "paper/pdfjoin.h"
 #include "paper/sheetcode.h"
 #include "paper/sheetlayout.h"
 #include "paper/variants.h"
@@ -378,6 +379,31 @@ TEST(PaperPdfTest, pdfDrawnOnThreadsHasThePagesDrawnInOne)
     }
 }
 
+TEST(PaperPdfTest, joiningRefusesAPartThatIsNotASoundPdf)
+{
+    const TTest test = paperTest(3);
+    const QByteArray part = renderPdf(buildBooklet(test, keyOnly(1, 9)), test.TestName);
+    ASSERT_EQ(pdfPages(joinPdfFiles({part, part})).size(), 2 * pdfPages(part).size());
+    QByteArray tableMoved = part;
+    const qsizetype table = tableMoved.lastIndexOf("startxref\n") + qsizetype(sizeof "startxref");
+    tableMoved[table] = tableMoved[table] == '1' ? '2' : '1';
+    const std::vector<std::pair<const char *, std::vector<QByteArray>>> cases = {
+        {"no part", {}},
+        {"not a PDF", {part, QByteArray("Вопрос 1")}},
+        {"cut short", {part, part.left(part.size() / 2)}},
+        {"cross-reference table not where the file says", {tableMoved, part}},
+    };
+    for (const auto &[what, parts] : cases) {
+        SCOPED_TRACE(what);
+        try {
+            joinPdfFiles(parts);
+            ADD_FAILURE() << "joined";
+        } catch (const AppError &error) {
+            EXPECT_EQ(error.kind(), AppError::Kind::BadFormat);
+        }
+    }
+}
+
 TEST(PaperPdfTest, keyShowsTheShuffleNumberAndTheGradingScaleButNeverThePassword)
 {
     TTest test = paperTest(20);
@@ -415,9 +441,10 @@ TEST(PaperPdfTest, paperSizeAndLargeFontShapeThePages)
 {
     const TTest test = paperTest(20);
     PaperOptions options = keyOnly(1, 1);
-    EXPECT_TRUE(printedPdf(test, options).contains("/MediaBox [0 0 595.000000 842.000000]"));
+    // At 72 dots per inch a page is as many dots wide and high as it is points.
+    EXPECT_EQ(renderedPage(printedPdf(test, options), 1, 72).size(), QSize(595, 842));
     options.paper = PaperSize::Letter;
-    EXPECT_TRUE(printedPdf(test, options).contains("/MediaBox [0 0 612.000000 792.000000]"));
+    EXPECT_EQ(renderedPage(printedPdf(test, options), 1, 72).size(), QSize(612, 792));
     PaperOptions large = keyOnly(1, 1);
     large.largeFont = true;
     EXPECT_GT(printedPages(test, large).size(), printedPages(test, keyOnly(1, 1)).size());

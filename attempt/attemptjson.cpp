@@ -1,6 +1,6 @@
 #include "attempt/attemptjson.h"
 
-#include "attempt/jsontree.h"
+#include "attempt/jsondom.h"
 #include "attempt/signature.h"
 #include "model/question.h"
 
@@ -112,8 +112,8 @@ struct Refusal
     QString reason;
 };
 
-using Json = JsonTree::Value;
-using JsonType = JsonTree::Type;
+using Json = JsonDom::Value;
+using JsonType = JsonDom::Type;
 
 [[noreturn]] void refuse(QString reason)
 {
@@ -305,9 +305,9 @@ QByteArray attemptJson(const Attempt &attempt, const QString &password)
 AttemptReading readAttempt(QByteArrayView bytes)
 {
     AttemptReading reading;
-    std::optional<JsonTree> tree = JsonTree::readPlain(bytes);
-    if (tree) {
-        reading.signedBytes = tree->compactWithout("signature"_L1);
+    std::optional<JsonDom> dom = JsonDom::readPlain(bytes);
+    if (dom) {
+        reading.signedBytes = dom->compactWithout("signature"_L1);
     } else {
         QJsonParseError error;
         QJsonDocument document = QJsonDocument::fromJson(bytes.toByteArray(), &error);
@@ -316,11 +316,11 @@ AttemptReading readAttempt(QByteArrayView bytes)
             return reading;
         }
         QJsonObject object = document.object();
-        tree.emplace(object);
+        dom.emplace(object);
         object.remove(QStringLiteral("signature"));
         reading.signedBytes = QJsonDocument(object).toJson(QJsonDocument::Compact);
     }
-    const Json root = tree->root();
+    const Json root = dom->root();
     const Json signature = root.value("signature"_L1);
     try {
         if (!signature.isUndefined() && signature.type() != JsonType::String)

@@ -12,7 +12,7 @@ packages=(
   fonts-liberation fonts-dejavu-core qt6-translations-l10n
   xvfb xauth x11-utils
   libopencv-core-dev libopencv-imgproc-dev libopencv-imgcodecs-dev libzxing-dev libpoppler-qt6-dev
-  libuchardet-dev libssl-dev
+  libuchardet-dev libssl-dev rapidjson-dev
   qt6-image-formats-plugins
 )
 if [ "${1:-}" = "--test" ]; then

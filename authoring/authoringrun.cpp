@@ -1,7 +1,11 @@
 #include "authoring/authoringrun.h"
 
 #include "formats/common/importedquestions.h"
+#include "formats/common/importfile.h"
 #include "formats/common/importplan.h"
+#include "model/answerkey.h"
+#include "model/linebreaks.h"
+#include "picture/questionpicture.h"
 #include "testfile/reader.h"
 
 #include <algorithm>
@@ -98,6 +102,27 @@ void AuthoringRun::acceptImport(const ImportResult &result, qint32 defaultSecond
     m_imported = ::importedQuestions(result, defaultSeconds);
 }
 
+std::optional<AuthoringRun::TakenImport> AuthoringRun::importQuestions(const QString &path,
+                                                                       const QString &typedPath,
+                                                                       const QString &typedName,
+                                                                       const PreviewImport &preview)
+{
+    ImportResult result = importQuestionFile(path);
+    const QString testPath = typedPath.isEmpty() ? freeTestPath(path) : typedPath;
+    const auto reread = [&path](const QString &encoding) {
+        return importQuestionFile(path, encoding);
+    };
+    const std::optional<qint32> seconds =
+        preview(result, replacedPictures(importedPictures(result), testPath), reread);
+    if (!seconds || result.questions.empty())
+        return std::nullopt;
+    acceptImport(result, *seconds, testPath);
+    TakenImport taken{testPath, qint32(m_imported.size()), std::nullopt};
+    if (typedName == defaultHeader().TestName)
+        taken.testName = importedTestName(result, path);
+    return taken;
+}
+
 bool AuthoringRun::buildQuestionTable(const AddEntry &addEntry)
 {
     if (m_questionsReady)
@@ -105,6 +130,39 @@ bool AuthoringRun::buildQuestionTable(const AddEntry &addEntry)
     m_questionsReady = true;
     fillQuestionTable(CurrentTest, addEntry);
     return true;
+}
+
+const TQuestion &AuthoringRun::showQuestion(qint32 n)
+{
+    CurrentQ = n;
+    TQuestion &q = CurrentTest.question(n);
+    q.ACount = std::clamp(q.ACount, MinAnswerCount, MaxAnswers);
+    return q;
+}
+
+void AuthoringRun::answerCountChanged(qint32 count)
+{
+    if (CurrentQ >= 1 && std::size_t(CurrentQ) <= CurrentTest.Questions.size())
+        CurrentTest.question(CurrentQ).ACount = count;
+}
+
+void AuthoringRun::storeQuestion(qint32 n, const ShownQuestion &shown)
+{
+    TQuestion &q = CurrentTest.question(n);
+    if (shown.text)
+        q.QText = storedText(*shown.text);
+    q.ACount = shown.answerCount;
+    q.Time = shown.seconds;
+    q.ARight = buildAnswerKey(shown.marks, q.ACount);
+    q.Answers = shown.answers;
+    q.HasImage = shown.hasImage;
+    if (q.HasImage && !shown.picture.isNull())
+        storeQuestionPicture(CurrentTest.TestPath, n, shown.picture);
+}
+
+std::optional<QImage> AuthoringRun::questionPicture(qint32 n) const
+{
+    return loadQuestionPicture(CurrentTest.TestPath, n);
 }
 
 TableSource AuthoringRun::tableSource() const

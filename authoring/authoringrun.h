@@ -1,7 +1,9 @@
 #pragma once
 
 #include "authoring/savetest.h"
+#include "authoring/shownquestion.h"
 #include "authoring/unsavedrun.h"
+#include "formats/common/importresult.h"
 #include "model/test.h"
 #include "testfile/filelines.h"
 #include "testfile/layout.h"
@@ -9,9 +11,8 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 #include <vector>
-
-struct ImportResult;
 
 // One run of editing a test: the record, where its question table comes from (the default
 // questions, the file opened last, or an accepted import), and the question the editor shows.
@@ -24,6 +25,18 @@ public:
     // be read stops an open with the fields before it already shown.
     using HeaderFieldRead = std::function<void(const TTest &header, Layout::HeaderLine field)>;
     using AddEntry = std::function<void(const QString &text)>;
+    // Shows what an import would take; answers the default seconds when the author accepts, with
+    // result replaced by the file as read again in the encoding the author chose, if another.
+    using PreviewImport = std::function<std::optional<qint32>(
+        ImportResult &result, const QStringList &replacedPictures, const ImportReread &reread)>;
+
+    // What an accepted import changed of the header the window shows.
+    struct TakenImport
+    {
+        QString testPath;
+        qint32 questionCount = 0;
+        std::optional<QString> testName; // nothing when the author's own name stays
+    };
 
     TTest CurrentTest;
     // The question the editor shows; question 1 when it opens.
@@ -45,6 +58,13 @@ public:
     // "Cannot create file…" for a picture.
     void acceptImport(const ImportResult &result, qint32 defaultSeconds, const QString &testPath);
     const std::vector<TQuestion> &importedQuestions() const { return m_imported; }
+    // Reads the question file at path and, when the author accepts preview, accepts the import
+    // into typedPath, or into a free path beside the file when none is typed. A typedName still
+    // the default one gives way to the file's. Nothing when the author declines or nothing can
+    // be taken. Throws AppError as importQuestionFile and acceptImport do.
+    std::optional<TakenImport> importQuestions(const QString &path, const QString &typedPath,
+                                               const QString &typedName,
+                                               const PreviewImport &preview);
 
     // Builds the question table once, of 1 to 200 questions: the accepted import's (QCount
     // becomes their number), or the opened file's, or QCount default questions. addEntry receives
@@ -52,6 +72,19 @@ public:
     // Throws AppError as ReadQuestions does; the questions read before the error stay filled.
     bool buildQuestionTable(const AddEntry &addEntry = {});
     bool questionsReady() const { return m_questionsReady; }
+
+    // Makes question n current and brings its answer count into what a question can show, 2 to
+    // 6. Throws std::out_of_range past the table, with CurrentQ already n.
+    const TQuestion &showQuestion(qint32 n);
+    // The editor's answer count changed: the current question takes it at once, before it is
+    // stored, so hidden answers drop out of the key.
+    void answerCountChanged(qint32 count);
+    // Stores what the editor shows into question n, then its picture beside the test. Throws
+    // AppError "Cannot create file…" for the picture; the fields stored before it stay.
+    void storeQuestion(qint32 n, const ShownQuestion &shown);
+    // Question n's picture beside the test, nothing when there is none. Throws AppError as
+    // loadQuestionPicture does.
+    std::optional<QImage> questionPicture(qint32 n) const;
 
     // Where the table comes from now, or that it is built.
     TableSource tableSource() const;

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -39,3 +40,6 @@ struct ImportResult
     bool encodingConfident = true; // false when the bytes could as well be in another code
     QString format;                // the format it was read in: "GIFT", "Aiken"…
 };
+
+// The same file read again in another encoding, when the author does not trust the guess.
+using ImportReread = std::function<ImportResult(const QString &encoding)>;

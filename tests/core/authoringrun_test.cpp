@@ -137,3 +137,70 @@ TEST_F(AuthoringRunTest, badHeaderFieldStopsTheOpenAfterTheFieldsBeforeIt)
     EXPECT_EQ(nameRead, QStringLiteral("N"));
     EXPECT_FALSE(m_run.testLoaded());
 }
+
+TEST_F(AuthoringRunTest, storedQuestionTakesWhatTheEditorShows)
+{
+    ASSERT_TRUE(m_run.buildQuestionTable());
+    m_run.CurrentTest.question(1).QText = QStringLiteral("целый длинный текст");
+    ShownQuestion shown;
+    shown.answerCount = 3;
+    shown.seconds = 40;
+    shown.marks = {false, true, true, true, false, false};
+    shown.answers = {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"),
+                     QStringLiteral("d"), QStringLiteral("e"), QStringLiteral("f")};
+    shown.hasImage = true;
+    // Only a cut preview was shown: the whole text must stay as it was.
+    m_run.storeQuestion(1, shown);
+    const TQuestion &q = m_run.CurrentTest.question(1);
+    EXPECT_EQ(q.QText, QStringLiteral("целый длинный текст"));
+    EXPECT_EQ(q.ARight, QStringLiteral("2;3;")); // the tick on the hidden fourth answer is no key
+    EXPECT_EQ(q.Time, 40);
+    EXPECT_EQ(q.Answers[5], QStringLiteral("f"));
+    EXPECT_TRUE(q.HasImage);
+    shown.text = QStringLiteral("первая\nвторая");
+    m_run.storeQuestion(1, shown);
+    EXPECT_EQ(m_run.CurrentTest.question(1).QText, QStringLiteral("первая\r\nвторая"));
+}
+
+TEST_F(AuthoringRunTest, shownQuestionBecomesCurrentWithACountItCanShow)
+{
+    m_run.CurrentTest.QCount = 3;
+    ASSERT_TRUE(m_run.buildQuestionTable());
+    for (const auto &[stored, shown] : {std::pair{0, 2}, {9, 6}, {4, 4}}) {
+        m_run.CurrentTest.question(2).ACount = stored;
+        EXPECT_EQ(m_run.showQuestion(2).ACount, shown);
+        EXPECT_EQ(m_run.CurrentTest.question(2).ACount, shown);
+    }
+    EXPECT_EQ(m_run.CurrentQ, 2);
+    m_run.answerCountChanged(5);
+    EXPECT_EQ(m_run.CurrentTest.question(2).ACount, 5);
+}
+
+TEST_F(AuthoringRunTest, importTakesTheFileOnlyWhenThePreviewIsAccepted)
+{
+    const QString file = m_dir.filePath(QStringLiteral("Оптика.gift"));
+    ASSERT_TRUE(writeBytes(file, "::Q1:: Свет {=быстрый ~медленный}\n"));
+    QStringList previewed;
+    const auto decline = [&](ImportResult &result, const QStringList &, const ImportReread &) {
+        previewed.append(result.format);
+        return std::optional<qint32>();
+    };
+    EXPECT_FALSE(m_run.importQuestions(file, {}, defaultHeader().TestName, decline));
+    EXPECT_EQ(previewed, QStringList{QStringLiteral("GIFT")});
+    EXPECT_EQ(m_run.tableSource(), TableSource::Defaults);
+
+    const auto accept = [](ImportResult &, const QStringList &, const ImportReread &) {
+        return std::optional<qint32>(25);
+    };
+    const auto named = m_run.importQuestions(file, {}, defaultHeader().TestName, accept);
+    ASSERT_TRUE(named);
+    EXPECT_EQ(named->testPath, m_dir.filePath(QStringLiteral("Оптика.tsf")));
+    EXPECT_EQ(named->questionCount, 1);
+    EXPECT_EQ(named->testName, QStringLiteral("Оптика"));
+    EXPECT_EQ(m_run.importedQuestions().front().Time, 25);
+    // A path and a name the author typed are the author's.
+    const auto typed = m_run.importQuestions(file, m_path, QStringLiteral("Мой тест"), accept);
+    ASSERT_TRUE(typed);
+    EXPECT_EQ(typed->testPath, m_path);
+    EXPECT_FALSE(typed->testName);
+}

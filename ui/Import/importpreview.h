@@ -15,9 +15,6 @@ class QPushButton;
 class QSpinBox;
 class QTableWidget;
 
-// The same file read again in another encoding, when the author does not trust the guess.
-using ImportReread = std::function<ImportResult(const QString &encoding)>;
-
 // What an import would take, before anything changes: every question taken and how many are not,
 // each question left out with its line, the format and encoding the file was read in, the picture
 // files it would replace, and the seconds for questions whose file names none. When the encoding

@@ -1,9 +1,6 @@
 #include "ui/Props/tfrmprops.h"
 
 #include "authoring/authoringrun.h"
-#include "formats/common/importedquestions.h"
-#include "formats/common/importfile.h"
-#include "formats/common/importplan.h"
 #include "model/apperror.h"
 #include "model/integertext.h"
 #include "model/linebreaks.h"
@@ -276,21 +273,17 @@ void TfrmProps::importQuestionsClick()
     const std::optional<QString> file = m_prompts.chooseQuestionFile();
     if (!file)
         return;
-    ImportResult result = importQuestionFile(*file);
-    const QString testPath = cePath->text().isEmpty() ? freeTestPath(*file) : cePath->text();
-    const auto reread = [&](const QString &encoding) {
-        return importQuestionFile(*file, encoding);
-    };
-    const std::optional<qint32> seconds = m_showImportPreview(
-        result, replacedPictures(importedPictures(result), testPath), reread, this);
-    if (!seconds || result.questions.empty())
+    const std::optional<AuthoringRun::TakenImport> taken = m_run.importQuestions(
+        *file, cePath->text(), edName->text(),
+        [this](ImportResult &result, const QStringList &replaced, const ImportReread &reread) {
+            return m_showImportPreview(result, replaced, reread, this);
+        });
+    if (!taken)
         return;
-    m_run.acceptImport(result, *seconds, testPath);
-    cePath->setText(testPath);
-    seQCount->setValue(qint32(m_run.importedQuestions().size()));
-    // A name the author typed is kept; the window's default one gives way to the file's.
-    if (edName->text() == defaultHeader().TestName)
-        edName->setText(importedTestName(result, *file));
+    cePath->setText(taken->testPath);
+    seQCount->setValue(taken->questionCount);
+    if (taken->testName)
+        edName->setText(*taken->testName);
 }
 
 TTest TfrmProps::shownTest() const

@@ -5,7 +5,6 @@
 #include "model/linebreaks.h"
 #include "model/test.h"
 #include "picture/bitmapfile.h"
-#include "picture/questionpicture.h"
 #include "ui/Question/boundedtext.h"
 #include "ui/Question/checklistbox.h"
 #include "ui/Question/pictureview.h"
@@ -110,13 +109,11 @@ void TfrmQuestion::setVisible(bool visible)
 void TfrmQuestion::ShowQ(qint32 n)
 {
     build();
-    m_run.CurrentQ = n;
-    TQuestion &q = m_test.question(n);
+    const TQuestion &q = m_run.showQuestion(n);
     sbNext->setEnabled(n != m_test.QCount);
     lblQInfo->setText(questionCaption(n));
     showQuestionText(q.QText);
     seACount->setValue(q.ACount);
-    q.ACount = seACount->value();
     seTime->setValue(q.Time);
     for (int k = 1; k <= MaxAnswers; ++k)
         RightChecks[std::size_t(k - 1)]->setChecked(isMarkedCorrect(q.ARight, k));
@@ -129,18 +126,7 @@ void TfrmQuestion::ShowQ(qint32 n)
 void TfrmQuestion::SaveQ(qint32 n)
 {
     build();
-    TQuestion &q = m_test.question(n);
-    if (!m_textShownCut)
-        q.QText = storedText(meQText->toPlainText());
-    q.ACount = seACount->value();
-    q.Time = seTime->value();
-    std::array<bool, MaxAnswers> marks{};
-    for (std::size_t k = 0; k < marks.size(); ++k)
-        marks[k] = RightChecks[k]->isChecked();
-    q.ARight = buildAnswerKey(marks, q.ACount);
-    for (std::size_t k = 0; k < AnswerEdits.size(); ++k)
-        q.Answers[k] = AnswerEdits[k]->text();
-    storePicture(n, q);
+    m_run.storeQuestion(n, shownQuestion());
     lbQList->tick(n - 1);
     m_marks->questionChanged(n);
     questionStored();
@@ -225,8 +211,7 @@ void TfrmQuestion::sbImportImageClick()
 void TfrmQuestion::seACountChange()
 {
     const qint32 count = seACount->value();
-    if (m_run.CurrentQ >= 1 && std::size_t(m_run.CurrentQ) <= m_test.Questions.size())
-        m_test.question(m_run.CurrentQ).ACount = count;
+    m_run.answerCountChanged(count);
     showAnswerRows(count);
 }
 
@@ -259,7 +244,7 @@ void TfrmQuestion::showPicture(qint32 n, const TQuestion &q)
     cbImageChange();
     std::optional<QImage> picture;
     try {
-        picture = loadQuestionPicture(m_test.TestPath, n);
+        picture = m_run.questionPicture(n);
     } catch (...) {
         Image->clear();
         throw;
@@ -272,11 +257,21 @@ void TfrmQuestion::showPicture(qint32 n, const TQuestion &q)
     Image->setPicture(*picture);
 }
 
-void TfrmQuestion::storePicture(qint32 n, TQuestion &q)
+ShownQuestion TfrmQuestion::shownQuestion() const
 {
-    q.HasImage = cbImage->isChecked();
-    if (q.HasImage && Image->hasPicture())
-        storeQuestionPicture(m_test.TestPath, n, Image->picture());
+    ShownQuestion shown;
+    if (!m_textShownCut)
+        shown.text = meQText->toPlainText();
+    shown.answerCount = seACount->value();
+    shown.seconds = seTime->value();
+    for (std::size_t k = 0; k < shown.marks.size(); ++k)
+        shown.marks[k] = RightChecks[k]->isChecked();
+    for (std::size_t k = 0; k < AnswerEdits.size(); ++k)
+        shown.answers[k] = AnswerEdits[k]->text();
+    shown.hasImage = cbImage->isChecked();
+    if (shown.hasImage)
+        shown.picture = Image->picture();
+    return shown;
 }
 
 void TfrmQuestion::showQuestionText(const QString &text)

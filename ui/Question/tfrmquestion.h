@@ -1,5 +1,6 @@
 #pragma once
 
+#include "authoring/shownquestion.h"
 #include "ui/Question/problemmarks.h"
 #include "ui/common/questioneditor.h"
 
@@ -71,7 +72,7 @@ private:
     void splitterMoved();
 
     void showPicture(qint32 n, const TQuestion &q);
-    void storePicture(qint32 n, TQuestion &q);
+    ShownQuestion shownQuestion() const;
     void showQuestionText(const QString &text);
     void showAnswerRows(qint32 count);
     void selectEntry(int row);

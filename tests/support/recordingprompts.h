@@ -31,69 +31,16 @@ public:
     int testFileDialogs = 0;
     int aboutBoxes = 0;
 
-    void showError(const QString &text, const QString &cause) override
-    {
-        errors.append(text);
-        causes.append(cause);
-    }
-    void showPlainMessage(const QString &text, const QString &cause) override
-    {
-        plainMessages.append(text);
-        causes.append(cause);
-    }
-
-    std::optional<QString> chooseTestFile(const QString &) override
-    {
-        ++testFileDialogs;
-        return next(testFileAnswers);
-    }
-
-    std::optional<QString> choosePicture() override { return next(pictureAnswers); }
-    std::optional<QString> chooseTestFileToOpen(const QString &) override
-    {
-        ++testFileDialogs;
-        return next(openTestAnswers);
-    }
-    std::optional<QString> chooseQuestionFile() override { return next(questionFileAnswers); }
-    std::optional<ExportTarget> chooseExportFile() override
-    {
-        if (exportAnswers.empty())
-            return std::nullopt;
-        const std::optional<ExportTarget> answer = exportAnswers.front();
-        exportAnswers.pop_front();
-        return answer;
-    }
-    std::optional<QString> chooseResultsFolder() override { return next(resultsFolderAnswers); }
-    std::optional<QString> chooseResultsFile() override { return next(resultsFileAnswers); }
-    void showAbout() override { ++aboutBoxes; }
-    bool confirm(const QString &question, const QString &) override
-    {
-        questions.append(question);
-        const bool answer = !confirmAnswers.empty() && confirmAnswers.front();
-        if (!confirmAnswers.empty())
-            confirmAnswers.pop_front();
-        return answer;
-    }
-    EndedRunChoice offerEndedRun(const QString &question) override
-    {
-        endedRunOffers.append(question);
-        const EndedRunChoice answer =
-            endedRunAnswers.empty() ? EndedRunChoice::Later : endedRunAnswers.front();
-        if (!endedRunAnswers.empty())
-            endedRunAnswers.pop_front();
-        return answer;
-    }
-
-private:
-    static std::optional<QString> next(std::deque<QString> &answers)
-    {
-        if (answers.empty() || answers.front().isNull()) {
-            if (!answers.empty())
-                answers.pop_front();
-            return std::nullopt;
-        }
-        const QString answer = answers.front();
-        answers.pop_front();
-        return answer;
-    }
+    void showError(const QString &text, const QString &cause) override;
+    void showPlainMessage(const QString &text, const QString &cause) override;
+    std::optional<QString> chooseTestFile(const QString &current) override;
+    std::optional<QString> choosePicture() override;
+    std::optional<QString> chooseTestFileToOpen(const QString &current) override;
+    std::optional<QString> chooseQuestionFile() override;
+    std::optional<ExportTarget> chooseExportFile() override;
+    std::optional<QString> chooseResultsFolder() override;
+    std::optional<QString> chooseResultsFile() override;
+    void showAbout() override;
+    bool confirm(const QString &question, const QString &action) override;
+    EndedRunChoice offerEndedRun(const QString &question) override;
 };

@@ -1,0 +1,94 @@
+#include "tests/support/recordingprompts.h"
+
+namespace {
+
+std::optional<QString> next(std::deque<QString> &answers)
+{
+    if (answers.empty() || answers.front().isNull()) {
+        if (!answers.empty())
+            answers.pop_front();
+        return std::nullopt;
+    }
+    const QString answer = answers.front();
+    answers.pop_front();
+    return answer;
+}
+
+} // namespace
+
+void RecordingPrompts::showError(const QString &text, const QString &cause)
+{
+    errors.append(text);
+    causes.append(cause);
+}
+
+void RecordingPrompts::showPlainMessage(const QString &text, const QString &cause)
+{
+    plainMessages.append(text);
+    causes.append(cause);
+}
+
+std::optional<QString> RecordingPrompts::chooseTestFile(const QString &)
+{
+    ++testFileDialogs;
+    return next(testFileAnswers);
+}
+
+std::optional<QString> RecordingPrompts::choosePicture()
+{
+    return next(pictureAnswers);
+}
+
+std::optional<QString> RecordingPrompts::chooseTestFileToOpen(const QString &)
+{
+    ++testFileDialogs;
+    return next(openTestAnswers);
+}
+
+std::optional<QString> RecordingPrompts::chooseQuestionFile()
+{
+    return next(questionFileAnswers);
+}
+
+std::optional<ExportTarget> RecordingPrompts::chooseExportFile()
+{
+    if (exportAnswers.empty())
+        return std::nullopt;
+    const std::optional<ExportTarget> answer = exportAnswers.front();
+    exportAnswers.pop_front();
+    return answer;
+}
+
+std::optional<QString> RecordingPrompts::chooseResultsFolder()
+{
+    return next(resultsFolderAnswers);
+}
+
+std::optional<QString> RecordingPrompts::chooseResultsFile()
+{
+    return next(resultsFileAnswers);
+}
+
+void RecordingPrompts::showAbout()
+{
+    ++aboutBoxes;
+}
+
+bool RecordingPrompts::confirm(const QString &question, const QString &)
+{
+    questions.append(question);
+    const bool answer = !confirmAnswers.empty() && confirmAnswers.front();
+    if (!confirmAnswers.empty())
+        confirmAnswers.pop_front();
+    return answer;
+}
+
+EndedRunChoice RecordingPrompts::offerEndedRun(const QString &question)
+{
+    endedRunOffers.append(question);
+    const EndedRunChoice answer =
+        endedRunAnswers.empty() ? EndedRunChoice::Later : endedRunAnswers.front();
+    if (!endedRunAnswers.empty())
+        endedRunAnswers.pop_front();
+    return answer;
+}

@@ -25,6 +25,17 @@ public:
     void showAbout() override {}
     bool confirm(const QString &, const QString &) override { return true; }
     EndedRunChoice offerEndedRun(const QString &) override { return EndedRunChoice::Later; }
+    std::optional<qint32> showCheckReport(const std::vector<Problem> &) override { return {}; }
+    std::optional<qint32> previewImport(ImportResult &, const QStringList &,
+                                        const ImportReread &) override
+    {
+        return std::nullopt;
+    }
+    std::optional<PaperOptions> askPrintOptions(const QString &, quint64) override { return {}; }
+    void previewBooklet(const Booklet &) override {}
+    std::optional<QString> choosePdfFile(const QString &) override { return std::nullopt; }
+    QStringList chooseScans() override { return {}; }
+    std::optional<QString> chooseClassList() override { return std::nullopt; }
 };
 
 // The real editor, shown without a modal loop of its own, so a measurement can go on past it.

@@ -201,16 +201,12 @@ private slots:
         editor.run = &m_run;
         TfrmProps props(m_run, m_prompts, editor);
         typeInto(control<IntSpinEdit>(props, "seMax4"), QStringLiteral("12"));
-        std::vector<Problem> reported;
-        std::optional<qint32> answer;
-        props.setCheckReport([&](const std::vector<Problem> &problems, QWidget *) {
-            reported = problems;
-            return answer;
-        });
         auto *check = control<QAction>(props, "actCheckTest");
         QCOMPARE(check->text(), QStringLiteral("Проверить тест"));
 
         check->trigger();
+        QCOMPARE(m_prompts.checkReports.size(), std::size_t(1));
+        const std::vector<Problem> &reported = m_prompts.checkReports.front();
         QCOMPARE(reported.size(), std::size_t(1));
         QCOMPARE(reported[0].text,
                  QStringLiteral("оценка 5: диапазон от 13 до 10 перевёрнут: нижняя граница "
@@ -219,7 +215,7 @@ private slots:
         QVERIFY(!m_run.questionsReady());
         QCOMPARE(editor.shownAt, 0);
 
-        answer = 7;
+        m_prompts.checkReportAnswer = 7;
         check->trigger();
         QVERIFY(m_run.questionsReady());
         QCOMPARE(editor.shownAt, 7);
@@ -250,13 +246,11 @@ private slots:
         TfrmProps props(m_run, m_prompts, editor);
         props.openChosenFile(testDataPath(file));
         control<QCheckBox>(props, "cbCrypt")->setChecked(scrambleOnSave);
-        QStringList shown;
-        props.setCheckReport([&](const std::vector<Problem> &problems, QWidget *) {
-            for (const Problem &problem : problems)
-                shown.append(problemLine(problem));
-            return std::optional<qint32>();
-        });
         control<QAction>(props, "actCheckTest")->trigger();
+        QCOMPARE(m_prompts.checkReports.size(), std::size_t(1));
+        QStringList shown;
+        for (const Problem &problem : m_prompts.checkReports.front())
+            shown.append(problemLine(problem));
         // The file's own problems (its grading rows) are reported too.
         QCOMPARE(shown.contains(
                      QStringLiteral("тест был открыт зашифрованным и будет сохранён открытым")),

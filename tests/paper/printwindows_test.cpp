@@ -10,7 +10,6 @@
 #include "ui/Print/bookletpreview.h"
 #include "ui/Print/papercommands.h"
 #include "ui/Print/printchoices.h"
-#include "ui/Print/printdialogs.h"
 #include "ui/Print/printoptionsdialog.h"
 #include "ui/Props/tfrmprops.h"
 #include "ui/common/questioneditor.h"
@@ -31,33 +30,14 @@
 
 namespace {
 
-// Answers the print windows as the author would, and keeps what they were shown.
-class RecordingPrintDialogs : public PrintDialogs
+// The text of each booklet the commands previewed.
+QStringList previewTexts(const RecordingPrompts &prompts)
 {
-public:
-    std::optional<PaperOptions> options;
-    std::optional<QString> pdfPath;
-    QStringList titles;
-    quint64 offeredShuffleNumber = 0;
-    QStringList previews; // the text of each previewed booklet
-    QStringList suggestedPaths;
-
-    std::optional<PaperOptions> askOptions(const QString &title, quint64 shuffleNumber) override
-    {
-        titles << title;
-        offeredShuffleNumber = shuffleNumber;
-        return options;
-    }
-    void preview(const Booklet &booklet) override
-    {
-        previews << pdfPages(renderPdf(booklet, {})).join(u'\f');
-    }
-    std::optional<QString> choosePdfFile(const QString &suggested) override
-    {
-        suggestedPaths << suggested;
-        return pdfPath;
-    }
-};
+    QStringList texts;
+    for (const Booklet &booklet : prompts.previewedBooklets)
+        texts << pdfPages(renderPdf(booklet, {})).join(u'\f');
+    return texts;
+}
 
 // What the preview's page area shows now, painted as the screen would.
 QImage viewedPages(BookletPreview &preview)
@@ -119,15 +99,10 @@ class PrintWindowsTest : public QObject
     QTemporaryDir m_dir;
     RecordingPrompts m_prompts;
 
-    // Commands over test, whose dialogs are recorded; dialogs stays owned by the commands.
-    std::unique_ptr<PaperCommands> commandsFor(QWidget &owner, const TTest &test,
-                                               RecordingPrintDialogs *&dialogs)
+    // Commands over test, whose dialogs are recorded.
+    std::unique_ptr<PaperCommands> commandsFor(QWidget &owner, const TTest &test)
     {
-        auto commands = std::make_unique<PaperCommands>(owner, m_prompts, [test] { return test; });
-        auto recording = std::make_unique<RecordingPrintDialogs>();
-        dialogs = recording.get();
-        commands->setDialogs(std::move(recording));
-        return commands;
+        return std::make_unique<PaperCommands>(owner, m_prompts, [test] { return test; });
     }
 
 private slots:
@@ -218,13 +193,12 @@ private slots:
     void cancelledOptionsPrintNothing()
     {
         QWidget owner;
-        RecordingPrintDialogs *dialogs = nullptr;
-        const auto commands = commandsFor(owner, paperTest(3), dialogs);
+        const auto commands = commandsFor(owner, paperTest(3));
         commands->printTest();
         commands->savePdf();
-        QCOMPARE(dialogs->titles, QStringList({"Печать", "Сохранить в PDF"}));
-        QVERIFY(dialogs->previews.isEmpty());
-        QVERIFY(dialogs->suggestedPaths.isEmpty());
+        QCOMPARE(m_prompts.printOptionTitles, QStringList({"Печать", "Сохранить в PDF"}));
+        QVERIFY(m_prompts.previewedBooklets.empty());
+        QVERIFY(m_prompts.suggestedPdfFiles.isEmpty());
         QVERIFY(m_prompts.plainMessages.isEmpty());
     }
 
@@ -234,13 +208,13 @@ private slots:
         test.question(2).HasImage = true;
         test.question(4).HasImage = true;
         QWidget owner;
-        RecordingPrintDialogs *dialogs = nullptr;
-        const auto commands = commandsFor(owner, test, dialogs);
-        dialogs->options = variants(3);
+        const auto commands = commandsFor(owner, test);
+        m_prompts.printOptions = variants(3);
         commands->printTest();
-        QCOMPARE(dialogs->previews.size(), 1);
-        QVERIFY(dialogs->previews.front().contains(QStringLiteral("Вариант №3")));
-        QVERIFY(!dialogs->previews.front().contains(QStringLiteral("Вариант №4")));
+        const QStringList previews = previewTexts(m_prompts);
+        QCOMPARE(previews.size(), 1);
+        QVERIFY(previews.front().contains(QStringLiteral("Вариант №3")));
+        QVERIFY(!previews.front().contains(QStringLiteral("Вариант №4")));
         QCOMPARE(m_prompts.plainMessages.size(), 1);
         const QString box = m_prompts.plainMessages.front();
         QVERIFY(box.contains(PicturePath(test.TestPath, 2)));
@@ -295,13 +269,12 @@ private slots:
     {
         const TTest test = paperTest(5, false, m_dir.filePath(QStringLiteral("физика.tsf")));
         QWidget owner;
-        RecordingPrintDialogs *dialogs = nullptr;
-        const auto commands = commandsFor(owner, test, dialogs);
-        dialogs->options = variants(2);
+        const auto commands = commandsFor(owner, test);
+        m_prompts.printOptions = variants(2);
         const QString pdf = m_dir.filePath(QStringLiteral("выбранный.pdf"));
-        dialogs->pdfPath = pdf;
+        m_prompts.pdfFile = pdf;
         commands->savePdf();
-        QCOMPARE(dialogs->suggestedPaths,
+        QCOMPARE(m_prompts.suggestedPdfFiles,
                  QStringList{m_dir.filePath(QStringLiteral("физика.pdf"))});
         const ReadPaper paper = readPaper(pdfPages(readBytes(pdf)));
         QCOMPARE(paper.variants.size(), std::size_t(2));
@@ -326,11 +299,10 @@ private slots:
         TTest test = paperTest(2, false, QString());
         test.TestName = name;
         QWidget owner;
-        RecordingPrintDialogs *dialogs = nullptr;
-        const auto commands = commandsFor(owner, test, dialogs);
-        dialogs->options = variants(1);
+        const auto commands = commandsFor(owner, test);
+        m_prompts.printOptions = variants(1);
         commands->savePdf();
-        QCOMPARE(dialogs->suggestedPaths, QStringList{suggested});
+        QCOMPARE(m_prompts.suggestedPdfFiles, QStringList{suggested});
     }
 
     void mainWindowPrintsItsHeaderWithDefaultQuestionsBeforeTheTableIsBuilt()
@@ -348,12 +320,9 @@ private slots:
         control<QLineEdit>(window, "edPass")->setText(QStringLiteral("тайна"));
         auto *commands = window.findChild<PaperCommands *>();
         QVERIFY(commands);
-        auto recording = std::make_unique<RecordingPrintDialogs>();
-        RecordingPrintDialogs *dialogs = recording.get();
-        commands->setDialogs(std::move(recording));
-        dialogs->options = variants(1);
+        m_prompts.printOptions = variants(1);
         const QString pdf = m_dir.filePath(QStringLiteral("окно.pdf"));
-        dialogs->pdfPath = pdf;
+        m_prompts.pdfFile = pdf;
         control<QAction>(window, "actSavePdf")->trigger();
 
         QVERIFY2(m_prompts.errors.isEmpty(), qPrintable(m_prompts.errors.join(u'\n')));

@@ -92,3 +92,46 @@ EndedRunChoice RecordingPrompts::offerEndedRun(const QString &question)
         endedRunAnswers.pop_front();
     return answer;
 }
+
+std::optional<qint32> RecordingPrompts::showCheckReport(const std::vector<Problem> &problems)
+{
+    checkReports.push_back(problems);
+    return checkReportAnswer;
+}
+
+std::optional<qint32> RecordingPrompts::previewImport(ImportResult &result,
+                                                      const QStringList &replacedPictures,
+                                                      const ImportReread &)
+{
+    importPreviews.push_back({result, replacedPictures});
+    return importPreviewAnswer;
+}
+
+std::optional<PaperOptions> RecordingPrompts::askPrintOptions(const QString &title,
+                                                              quint64 shuffleNumber)
+{
+    printOptionTitles.append(title);
+    offeredShuffleNumber = shuffleNumber;
+    return printOptions;
+}
+
+void RecordingPrompts::previewBooklet(const Booklet &booklet)
+{
+    previewedBooklets.push_back(booklet);
+}
+
+std::optional<QString> RecordingPrompts::choosePdfFile(const QString &suggested)
+{
+    suggestedPdfFiles.append(suggested);
+    return pdfFile;
+}
+
+QStringList RecordingPrompts::chooseScans()
+{
+    return scansAnswer;
+}
+
+std::optional<QString> RecordingPrompts::chooseClassList()
+{
+    return classListAnswer;
+}

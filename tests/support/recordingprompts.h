@@ -1,12 +1,15 @@
 #pragma once
 
+#include "paper/booklet.h"
 #include "ui/common/prompts.h"
 
 #include <QStringList>
 
 #include <deque>
+#include <vector>
 
-// Answers the dialogs from queues filled in advance and keeps every message that was shown.
+// Answers every dialog the windows show from answers given in advance and keeps what the author
+// would have been shown.
 class RecordingPrompts : public Prompts
 {
 public:
@@ -31,6 +34,31 @@ public:
     int testFileDialogs = 0;
     int aboutBoxes = 0;
 
+    // The problems of each check report shown; every report answers checkReportAnswer.
+    std::vector<std::vector<Problem>> checkReports;
+    std::optional<qint32> checkReportAnswer;
+    // What each import preview was shown; every preview answers importPreviewAnswer (nothing:
+    // cancelled).
+    struct ImportPreviewShown
+    {
+        ImportResult result;
+        QStringList replacedPictures;
+    };
+    std::vector<ImportPreviewShown> importPreviews;
+    std::optional<qint32> importPreviewAnswer;
+
+    // The print options dialogs' titles, each answered by printOptions (nothing: cancelled).
+    QStringList printOptionTitles;
+    quint64 offeredShuffleNumber = 0;
+    std::optional<PaperOptions> printOptions;
+    std::vector<Booklet> previewedBooklets;
+    // The names each PDF dialog suggested; every one answers pdfFile (nothing: cancelled).
+    QStringList suggestedPdfFiles;
+    std::optional<QString> pdfFile;
+    // The scans chosen (empty: cancelled) and the class list (nothing: none).
+    QStringList scansAnswer;
+    std::optional<QString> classListAnswer;
+
     void showError(const QString &text, const QString &cause) override;
     void showPlainMessage(const QString &text, const QString &cause) override;
     std::optional<QString> chooseTestFile(const QString &current) override;
@@ -43,4 +71,13 @@ public:
     void showAbout() override;
     bool confirm(const QString &question, const QString &action) override;
     EndedRunChoice offerEndedRun(const QString &question) override;
+    std::optional<qint32> showCheckReport(const std::vector<Problem> &problems) override;
+    std::optional<qint32> previewImport(ImportResult &result, const QStringList &replacedPictures,
+                                        const ImportReread &reread) override;
+    std::optional<PaperOptions> askPrintOptions(const QString &title,
+                                                quint64 shuffleNumber) override;
+    void previewBooklet(const Booklet &booklet) override;
+    std::optional<QString> choosePdfFile(const QString &suggested) override;
+    QStringList chooseScans() override;
+    std::optional<QString> chooseClassList() override;
 };

@@ -110,20 +110,19 @@ class ImportTest : public QObject
     static PreviewSeen importInto(Program &program, const QString &path,
                                   std::optional<qint32> seconds)
     {
+        program.prompts.importPreviews.clear();
+        program.prompts.importPreviewAnswer = seconds;
+        program.prompts.questionFileAnswers.push_back(path);
+        program.at<QAction>(program.props, "actImportQuestions")->trigger();
         PreviewSeen seen;
-        program.props.setImportPreview([&seen, seconds](const ImportResult &result,
-                                                        const QStringList &replaced,
-                                                        const ImportReread &, QWidget *) {
-            ++seen.shown;
+        seen.shown = int(program.prompts.importPreviews.size());
+        for (const auto &[result, replaced] : program.prompts.importPreviews) {
             ImportPreview preview(result, replaced);
             seen.questions = preview.questionTable()->rowCount();
             for (int row = 0; row < preview.problemList()->count(); ++row)
                 seen.problems.append(preview.problemList()->item(row)->text());
             seen.replaced = replaced;
-            return seconds;
-        });
-        program.prompts.questionFileAnswers.push_back(path);
-        program.at<QAction>(program.props, "actImportQuestions")->trigger();
+        }
         return seen;
     }
 

@@ -1,7 +1,5 @@
 #include "model/apperror.h"
 #include "tests/support/recordingprompts.h"
-#include "ui/Print/printdialogs.h"
-#include "ui/SheetReview/scandialogs.h"
 #include "ui/common/guarded.h"
 #include "ui/common/prompts.h"
 #include "ui/common/russian.h"
@@ -162,8 +160,6 @@ private slots:
     void everyFileDialogIsQtsOwnInRussian()
     {
         QtPrompts prompts;
-        QtPrintDialogs print(nullptr);
-        QtScanDialogs scans;
         const QStringList save{"Сохранить", "Отмена"};
         const QStringList open{"Открыть", "Отмена"};
         const struct
@@ -181,10 +177,10 @@ private slots:
              {"Выбрать", "Отмена"},
              [&] { return bool(prompts.chooseResultsFolder()); }},
             {"Сохранить результаты", save, [&] { return bool(prompts.chooseResultsFile()); }},
-            {"Сохранить в PDF", save, [&] { return bool(print.choosePdfFile({})); }},
-            {"Сканы бланков", open, [&] { return !scans.chooseScans().isEmpty(); }},
+            {"Сохранить в PDF", save, [&] { return bool(prompts.choosePdfFile({})); }},
+            {"Сканы бланков", open, [&] { return !prompts.chooseScans().isEmpty(); }},
             {"Список класса (номер;фамилия;имя;класс) — или «Отмена», чтобы без него", open,
-             [&] { return bool(scans.chooseClassList()); }},
+             [&] { return bool(prompts.chooseClassList()); }},
         };
         for (const auto &dialog : dialogs) {
             const SeenDialog seen = cancelNextFileDialog(dialog.open);

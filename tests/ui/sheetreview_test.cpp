@@ -4,7 +4,6 @@
 #include "tests/scan/generatedsheets.h"
 #include "tests/support/program.h"
 #include "ui/Results/resultswindow.h"
-#include "ui/SheetReview/scandialogs.h"
 #include "ui/SheetReview/sheetpageview.h"
 #include "ui/SheetReview/sheetreview.h"
 #include "ui/SheetReview/sheetreviewcommand.h"
@@ -19,16 +18,6 @@
 #include <QTemporaryDir>
 
 namespace {
-
-class AnsweredScanDialogs : public ScanDialogs
-{
-public:
-    QStringList scans;
-    std::optional<QString> classList;
-
-    QStringList chooseScans() override { return scans; }
-    std::optional<QString> chooseClassList() override { return classList; }
-};
 
 constexpr double Dpi = 150;
 
@@ -126,15 +115,14 @@ private slots:
             QVERIFY(file.open(QIODevice::WriteOnly));
             file.write("номер;фамилия;имя;класс\n4;Белова;Анна;9Б\n9;Петров;Иван;9Б\n");
         }
-        AnsweredScanDialogs dialogs;
-        dialogs.scans = {scanOf(QStringLiteral("первый.png"), filled(4)),
-                         scanOf(QStringLiteral("второй.png"), doubtfulPage),
-                         m_dir.filePath(QStringLiteral("пропал.png"))};
-        dialogs.classList = classList;
         RecordingPrompts prompts;
+        prompts.scansAnswer = {scanOf(QStringLiteral("первый.png"), filled(4)),
+                               scanOf(QStringLiteral("второй.png"), doubtfulPage),
+                               m_dir.filePath(QStringLiteral("пропал.png"))};
+        prompts.classListAnswer = classList;
         QWidget window;
 
-        QPointer<SheetReview> review = reviewSheets(window, prompts, dialogs, m_testPath);
+        QPointer<SheetReview> review = reviewSheets(window, prompts, m_testPath);
         QVERIFY(review);
         QVERIFY(QTest::qWaitForWindowExposed(review));
         QCOMPARE(review->sheets().size(), 2u);

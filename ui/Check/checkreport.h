@@ -4,7 +4,6 @@
 
 #include <QDialog>
 
-#include <functional>
 #include <optional>
 #include <vector>
 
@@ -33,8 +32,6 @@ private:
     QPushButton *sbOpen = nullptr;
 };
 
-// Shows the report modally over parent; answers the chosen question. The main window calls it
-// through this type so that tests answer it without a real modal window.
-using ShowCheckReport =
-    std::function<std::optional<qint32>(const std::vector<Problem> &, QWidget *parent)>;
+// Shows the report modally over parent; answers the chosen question. The windows reach it
+// through Prompts, so that tests answer it without a real modal window.
 std::optional<qint32> showCheckReport(const std::vector<Problem> &problems, QWidget *parent);

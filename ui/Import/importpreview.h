@@ -5,7 +5,6 @@
 #include <QDialog>
 #include <QStringList>
 
-#include <functional>
 #include <optional>
 
 class QComboBox;
@@ -63,9 +62,6 @@ private:
 
 // Shows the preview modally over parent; answers the default seconds when the author accepts,
 // with result replaced by the file as read in the encoding the author chose, if another.
-// The main window calls it through this type so that tests answer it without a modal window.
-using ShowImportPreview =
-    std::function<std::optional<qint32>(ImportResult &result, const QStringList &replacedPictures,
-                                        const ImportReread &reread, QWidget *parent)>;
+// The windows reach it through Prompts, so that tests answer it without a modal window.
 std::optional<qint32> showImportPreview(ImportResult &result, const QStringList &replacedPictures,
                                         const ImportReread &reread, QWidget *parent);

@@ -2,7 +2,6 @@
 
 #include "paper/booklet.h"
 #include "paper/paperpdf.h"
-#include "ui/Print/printdialogs.h"
 #include "ui/common/guarded.h"
 #include "ui/common/prompts.h"
 
@@ -12,22 +11,14 @@
 #include <QWidget>
 
 PaperCommands::PaperCommands(QWidget &owner, Prompts &prompts, std::function<TTest()> currentTest)
-    : QObject(&owner), m_prompts(prompts), m_currentTest(std::move(currentTest)),
-      m_dialogs(std::make_unique<QtPrintDialogs>(&owner))
+    : QObject(&owner), m_prompts(prompts), m_currentTest(std::move(currentTest))
 {
     setObjectName(QStringLiteral("paperCommands"));
 }
 
-PaperCommands::~PaperCommands() = default;
-
-void PaperCommands::setDialogs(std::unique_ptr<PrintDialogs> dialogs)
-{
-    m_dialogs = std::move(dialogs);
-}
-
 std::optional<PaperOptions> PaperCommands::askOptions(const QString &title)
 {
-    return m_dialogs->askOptions(title, QRandomGenerator::global()->generate64());
+    return m_prompts.askPrintOptions(title, QRandomGenerator::global()->generate64());
 }
 
 void PaperCommands::reportProblems(const QStringList &problems)
@@ -43,7 +34,7 @@ void PaperCommands::printTest()
     if (!options)
         return;
     const Booklet booklet = buildBooklet(test, *options);
-    m_dialogs->preview(booklet);
+    m_prompts.previewBooklet(booklet);
     reportProblems(booklet.problems);
 }
 
@@ -73,7 +64,7 @@ void PaperCommands::savePdf()
     const std::optional<PaperOptions> options = askOptions(QStringLiteral("Сохранить в PDF"));
     if (!options)
         return;
-    const std::optional<QString> path = m_dialogs->choosePdfFile(suggestedPdfName(test));
+    const std::optional<QString> path = m_prompts.choosePdfFile(suggestedPdfName(test));
     if (!path)
         return;
     reportProblems(savePaperPdf(test, *options, *path));

@@ -6,10 +6,8 @@
 #include <QObject>
 
 #include <functional>
-#include <memory>
 #include <optional>
 
-class PrintDialogs;
 class Prompts;
 class QMenu;
 class QWidget;
@@ -24,9 +22,6 @@ public:
     // currentTest gives the test as the window holds it when a command is chosen; it may throw
     // AppError, which is shown like every other failure.
     PaperCommands(QWidget &owner, Prompts &prompts, std::function<TTest()> currentTest);
-    ~PaperCommands() override;
-
-    void setDialogs(std::unique_ptr<PrintDialogs> dialogs);
 
     // These throw AppError.
     void printTest();
@@ -38,7 +33,6 @@ private:
 
     Prompts &m_prompts;
     std::function<TTest()> m_currentTest;
-    std::unique_ptr<PrintDialogs> m_dialogs;
 };
 
 // Adds both commands to menu, run through the shared error handler; they belong to owner.

@@ -4,25 +4,25 @@
 #include "ui/Print/bookletpreview.h"
 #include "ui/Print/printchoices.h"
 #include "ui/Print/printoptionsdialog.h"
-#include "ui/common/qtfiledialogs.h"
 
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QSettings>
 
-std::optional<PaperOptions> QtPrintDialogs::askOptions(const QString &title, quint64 shuffleNumber)
+std::optional<PaperOptions> askPrintOptions(const QString &title, quint64 shuffleNumber,
+                                            QWidget *parent)
 {
     QSettings settings;
-    PrintOptionsDialog dialog(title, shuffleNumber, loadPrintChoices(settings), m_parent);
+    PrintOptionsDialog dialog(title, shuffleNumber, loadPrintChoices(settings), parent);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     storePrintChoices(settings, dialog.options());
     return dialog.options();
 }
 
-void QtPrintDialogs::preview(const Booklet &booklet)
+void previewBooklet(const Booklet &booklet, QWidget *parent)
 {
-    BookletPreview preview(booklet, m_parent);
+    BookletPreview preview(booklet, parent);
     QObject::connect(&preview, &BookletPreview::printRequested, &preview, [&booklet, &preview] {
         QPrinter printer(QPrinter::HighResolution);
         // The pages carry their own margins.
@@ -35,11 +35,4 @@ void QtPrintDialogs::preview(const Booklet &booklet)
         preview.accept();
     });
     preview.exec();
-}
-
-std::optional<QString> QtPrintDialogs::choosePdfFile(const QString &suggested)
-{
-    return chosenPath(*makeQtFileDialog(m_parent, QStringLiteral("Сохранить в PDF"),
-                                        QFileDialog::AcceptSave, {QStringLiteral("PDF (*.pdf)")},
-                                        suggested));
 }

@@ -9,29 +9,11 @@
 struct Booklet;
 class QWidget;
 
-// The windows that printing shows, so tests can answer them instead of the author.
-class PrintDialogs
-{
-public:
-    virtual ~PrintDialogs() = default;
+// The print windows as Qt shows them; the windows reach them through Prompts.
 
-    // The print options dialog, opened with shuffleNumber offered; nothing when the author cancels.
-    virtual std::optional<PaperOptions> askOptions(const QString &title, quint64 shuffleNumber) = 0;
-    // The booklet's preview, from which the author prints through the print dialog.
-    virtual void preview(const Booklet &booklet) = 0;
-    // Where the PDF goes; nothing when the author cancels.
-    virtual std::optional<QString> choosePdfFile(const QString &suggested) = 0;
-};
-
-class QtPrintDialogs : public PrintDialogs
-{
-public:
-    explicit QtPrintDialogs(QWidget *parent) : m_parent(parent) {}
-
-    std::optional<PaperOptions> askOptions(const QString &title, quint64 shuffleNumber) override;
-    void preview(const Booklet &booklet) override;
-    std::optional<QString> choosePdfFile(const QString &suggested) override;
-
-private:
-    QWidget *m_parent;
-};
+// The print options dialog over parent, opened with shuffleNumber offered and the choices last
+// made; nothing when the author cancels.
+std::optional<PaperOptions> askPrintOptions(const QString &title, quint64 shuffleNumber,
+                                            QWidget *parent);
+// The booklet's preview over parent, from which the author prints through the print dialog.
+void previewBooklet(const Booklet &booklet, QWidget *parent);

@@ -276,7 +276,7 @@ void TfrmProps::importQuestionsClick()
     const std::optional<AuthoringRun::TakenImport> taken = m_run.importQuestions(
         *file, cePath->text(), edName->text(),
         [this](ImportResult &result, const QStringList &replaced, const ImportReread &reread) {
-            return m_showImportPreview(result, replaced, reread, this);
+            return m_prompts.previewImport(result, replaced, reread);
         });
     if (!taken)
         return;
@@ -302,7 +302,7 @@ void TfrmProps::checkTestClick()
 {
     GatherProps();
     const std::optional<qint32> chosen =
-        m_showCheckReport(problemsAsEdited(m_run, cbCrypt->isChecked()), this);
+        m_prompts.showCheckReport(problemsAsEdited(m_run, cbCrypt->isChecked()));
     if (!chosen)
         return;
     showEditorAt(*chosen);

@@ -2,8 +2,6 @@
 
 #include "authoring/unsavedrun.h"
 #include "testfile/layout.h"
-#include "ui/Check/checkreport.h"
-#include "ui/Import/importpreview.h"
 
 #include <QDateTime>
 #include <QStringList>
@@ -67,11 +65,6 @@ public:
     void setStartInstance(StartInstance start) { m_startInstance = std::move(start); }
     // Where "Последние тесты" is kept; without it the menu stays empty and nothing is kept.
     void setRecentTests(RecentTests &recent) { m_recentTests = &recent; }
-
-    // How "Проверить тест" shows its report; tests answer it in place of the modal window.
-    void setCheckReport(ShowCheckReport show) { m_showCheckReport = std::move(show); }
-    // How "Импорт вопросов…" shows its preview; tests answer it in place of the modal window.
-    void setImportPreview(ShowImportPreview show) { m_showImportPreview = std::move(show); }
 
 private:
     void createMenu();
@@ -138,9 +131,7 @@ private:
     StartInstance m_startInstance = startProgramInstance;
     bool m_runOver = false;
     RecentTests *m_recentTests = nullptr;
-    ShowCheckReport m_showCheckReport = showCheckReport;
     QAction *actImportQuestions = nullptr;
-    ShowImportPreview m_showImportPreview = showImportPreview;
 
     QLabel *lblQInfo = nullptr;
     QLineEdit *edName = nullptr;

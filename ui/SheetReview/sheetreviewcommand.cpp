@@ -3,7 +3,6 @@
 #include "authoring/wholetest.h"
 #include "testfile/wholefile.h"
 #include "ui/Results/resultscommand.h"
-#include "ui/SheetReview/scandialogs.h"
 #include "ui/SheetReview/sheetreview.h"
 #include "ui/common/guarded.h"
 #include "ui/common/prompts.h"
@@ -26,8 +25,7 @@ struct WaitCursor
 
 } // namespace
 
-SheetReview *reviewSheets(QWidget &window, Prompts &prompts, ScanDialogs &dialogs,
-                          const QString &testPath)
+SheetReview *reviewSheets(QWidget &window, Prompts &prompts, const QString &testPath)
 {
     if (testPath.isEmpty() || !QFileInfo(testPath).isFile()) {
         prompts.showPlainMessage(
@@ -35,10 +33,10 @@ SheetReview *reviewSheets(QWidget &window, Prompts &prompts, ScanDialogs &dialog
             QStringLiteral("Бланки читаются по файлу теста, с которого они напечатаны."));
         return nullptr;
     }
-    const QStringList scans = dialogs.chooseScans();
+    const QStringList scans = prompts.chooseScans();
     if (scans.isEmpty())
         return nullptr;
-    const std::optional<QString> classList = dialogs.chooseClassList();
+    const std::optional<QString> classList = prompts.chooseClassList();
     SheetReviewInput input{readWholeTest(testPath),
                            testPath,
                            readWholeFile(testPath),
@@ -62,10 +60,7 @@ void addSheetReviewCommand(QMenu &menu, QWidget &window, Prompts &prompts,
 {
     QAction *action =
         menu.addAction(QStringLiteral("Проверить бланки…"), &window, [&window, &prompts, testPath] {
-            runGuarded(prompts, [&] {
-                QtScanDialogs dialogs;
-                reviewSheets(window, prompts, dialogs, testPath());
-            });
+            runGuarded(prompts, [&] { reviewSheets(window, prompts, testPath()); });
         });
     action->setObjectName(QStringLiteral("actReviewSheets"));
 }

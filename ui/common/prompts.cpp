@@ -1,5 +1,8 @@
 #include "ui/common/prompts.h"
 
+#include "ui/Check/checkreport.h"
+#include "ui/Import/importpreview.h"
+#include "ui/Print/printdialogs.h"
 #include "ui/common/qtfiledialogs.h"
 
 #include <QApplication>
@@ -161,6 +164,58 @@ EndedRunChoice QtPrompts::offerEndedRun(const QString &question)
     if (box.clickedButton() == restore)
         return EndedRunChoice::Restore;
     return box.clickedButton() == remove ? EndedRunChoice::Remove : EndedRunChoice::Later;
+}
+
+std::optional<qint32> QtPrompts::showCheckReport(const std::vector<Problem> &problems)
+{
+    return ::showCheckReport(problems, QApplication::activeWindow());
+}
+
+std::optional<qint32> QtPrompts::previewImport(ImportResult &result,
+                                               const QStringList &replacedPictures,
+                                               const ImportReread &reread)
+{
+    return showImportPreview(result, replacedPictures, reread, QApplication::activeWindow());
+}
+
+std::optional<PaperOptions> QtPrompts::askPrintOptions(const QString &title, quint64 shuffleNumber)
+{
+    return ::askPrintOptions(title, shuffleNumber, QApplication::activeWindow());
+}
+
+void QtPrompts::previewBooklet(const Booklet &booklet)
+{
+    ::previewBooklet(booklet, QApplication::activeWindow());
+}
+
+std::optional<QString> QtPrompts::choosePdfFile(const QString &suggested)
+{
+    return chosenPath(*makeQtFileDialog(QApplication::activeWindow(),
+                                        QStringLiteral("Сохранить в PDF"), QFileDialog::AcceptSave,
+                                        {QStringLiteral("PDF (*.pdf)")}, suggested));
+}
+
+QStringList QtPrompts::chooseScans()
+{
+    const auto dialog = makeQtFileDialog(
+        QApplication::activeWindow(), QStringLiteral("Сканы бланков"), QFileDialog::AcceptOpen,
+        {QStringLiteral("Сканы бланков (*.pdf *.png *.jpg *.jpeg *.tif *.tiff)"),
+         QStringLiteral("Все файлы (*)")});
+    dialog->setFileMode(QFileDialog::ExistingFiles);
+    if (dialog->exec() != QDialog::Accepted)
+        return {};
+    return dialog->selectedFiles();
+}
+
+std::optional<QString> QtPrompts::chooseClassList()
+{
+    const auto dialog = makeQtFileDialog(
+        QApplication::activeWindow(),
+        QStringLiteral("Список класса (номер;фамилия;имя;класс) — или «Отмена», чтобы без него"),
+        QFileDialog::AcceptOpen,
+        {QStringLiteral("Список класса (*.csv *.txt)"), QStringLiteral("Все файлы (*)")});
+    dialog->setFileMode(QFileDialog::ExistingFile);
+    return chosenPath(*dialog);
 }
 
 QString applicationTitle()

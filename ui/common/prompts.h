@@ -1,12 +1,18 @@
 #pragma once
 
+#include "check/problem.h"
 #include "formats/common/exportfile.h"
+#include "formats/common/importresult.h"
+#include "paper/paperoptions.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 #include <optional>
+#include <vector>
 
+struct Booklet;
 class QFileDialog;
 class QWidget;
 
@@ -20,8 +26,9 @@ struct ExportTarget
 // The start-up offer of a run that ended without being saved.
 enum class EndedRunChoice { Restore, Remove, Later };
 
-// Every message box and file dialog the windows show goes through this, so tests can answer
-// them in advance and read what the author would have been shown.
+// Every message box, file dialog and modal window the windows ask the author through goes
+// through this, so tests can answer them in advance and read what the author would have been
+// shown.
 class Prompts
 {
 public:
@@ -48,6 +55,26 @@ public:
     // A question the author answers with the action it names or with "Отмена".
     virtual bool confirm(const QString &question, const QString &action) = 0;
     virtual EndedRunChoice offerEndedRun(const QString &question) = 0;
+
+    // "Проверить тест": the report of problems; the question whose problem the author chose.
+    virtual std::optional<qint32> showCheckReport(const std::vector<Problem> &problems) = 0;
+    // What an import would take: the default seconds when the author accepts, with result
+    // replaced by the file as read again in the encoding the author chose, if another.
+    virtual std::optional<qint32> previewImport(ImportResult &result,
+                                                const QStringList &replacedPictures,
+                                                const ImportReread &reread) = 0;
+    // The print options, with shuffleNumber offered; nothing when the author cancels.
+    virtual std::optional<PaperOptions> askPrintOptions(const QString &title,
+                                                        quint64 shuffleNumber) = 0;
+    // The booklet's preview, from which the author prints through the print dialog.
+    virtual void previewBooklet(const Booklet &booklet) = 0;
+    // Where the PDF goes; nothing when the author cancels.
+    virtual std::optional<QString> choosePdfFile(const QString &suggested) = 0;
+    // The scanned sheets (PDF, PNG, JPEG, TIFF); empty when the teacher cancels.
+    virtual QStringList chooseScans() = 0;
+    // The class list that names the students by journal number; nothing when the teacher goes on
+    // without one.
+    virtual std::optional<QString> chooseClassList() = 0;
 };
 
 class QtPrompts : public Prompts
@@ -65,6 +92,15 @@ public:
     void showAbout() override;
     bool confirm(const QString &question, const QString &action) override;
     EndedRunChoice offerEndedRun(const QString &question) override;
+    std::optional<qint32> showCheckReport(const std::vector<Problem> &problems) override;
+    std::optional<qint32> previewImport(ImportResult &result, const QStringList &replacedPictures,
+                                        const ImportReread &reread) override;
+    std::optional<PaperOptions> askPrintOptions(const QString &title,
+                                                quint64 shuffleNumber) override;
+    void previewBooklet(const Booklet &booklet) override;
+    std::optional<QString> choosePdfFile(const QString &suggested) override;
+    QStringList chooseScans() override;
+    std::optional<QString> chooseClassList() override;
 };
 
 // The test file save dialog, set up but not yet shown.

@@ -6,6 +6,7 @@
 #include "model/answerkey.h"
 #include "model/linebreaks.h"
 #include "picture/questionpicture.h"
+#include "testfile/paths.h"
 #include "testfile/reader.h"
 
 #include <algorithm>
@@ -90,9 +91,12 @@ void AuthoringRun::openLines(FileLines lines, const HeaderFieldRead &fieldRead)
     m_testLoaded = true;
 }
 
-void AuthoringRun::forgetOpenedTest()
+bool AuthoringRun::testFileNamed(const QString &path)
 {
+    if (isExistingFile(path))
+        return true;
     m_testLoaded = false;
+    return false;
 }
 
 void AuthoringRun::acceptImport(const ImportResult &result, qint32 defaultSeconds,

@@ -47,8 +47,9 @@ public:
     void OpenTest(const QString &path, const HeaderFieldRead &fieldRead = {});
     // The same, of a file's bytes already in memory.
     void openTestBytes(QByteArray bytes, const HeaderFieldRead &fieldRead = {});
-    // The author named a file that is not there: the table will be the default questions.
-    void forgetOpenedTest();
+    // The author named path for the test: true when a file is there to open; otherwise the table
+    // will be the default questions.
+    bool testFileNamed(const QString &path);
     bool testLoaded() const { return m_testLoaded; }
     // The file opened was scrambled, so a plain save changes how it is stored.
     bool openedScrambled() const { return m_testLoaded && m_lines.scrambled; }

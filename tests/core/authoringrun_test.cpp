@@ -66,6 +66,7 @@ protected:
     {
         switch (step) {
         case Step::Open:
+            EXPECT_TRUE(m_run.testFileNamed(m_path));
             m_run.OpenTest(m_path);
             break;
         case Step::OpenBroken:
@@ -73,7 +74,7 @@ protected:
                              QStringLiteral("List index out of bounds (2)"));
             break;
         case Step::Forget:
-            m_run.forgetOpenedTest();
+            EXPECT_FALSE(m_run.testFileNamed(m_dir.filePath(QStringLiteral("нет.tsf"))));
             break;
         case Step::Import:
             m_run.acceptImport(twoImported(), 30, m_path);

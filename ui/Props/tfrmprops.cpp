@@ -130,10 +130,8 @@ void TfrmProps::openFileNamed(const std::optional<QString> &name)
     const QString previousPath = cePath->text();
     if (name)
         cePath->setText(withTestExtension(*name));
-    if (!isExistingFile(cePath->text())) {
-        m_run.forgetOpenedTest();
+    if (!m_run.testFileNamed(cePath->text()))
         return;
-    }
     if (mayReplaceTyped(cePath->text())) {
         offerReplacedVersion(m_prompts, cePath->text());
         OpenTest(cePath->text());

@@ -105,6 +105,20 @@ private slots:
         QVERIFY(!program.props.findChild<SheetReview *>());
     }
 
+    // The menu entry asks the window's own prompts, never a dialog of its own.
+    void menuEntryReadsTheScansChosenInTheWindowsPrompts()
+    {
+        Program program;
+        program.props.openChosenFile(m_testPath);
+        program.prompts.scansAnswer = {scanOf(QStringLiteral("один.png"), filled(4))};
+        program.at<QAction>(program.props, "actReviewSheets")->trigger();
+        QVERIFY2(program.prompts.errors.isEmpty(), qPrintable(program.prompts.errors.join(u'\n')));
+        auto *review = program.props.findChild<SheetReview *>();
+        QVERIFY(review);
+        QCOMPARE(review->sheets().size(), 1u);
+        review->close();
+    }
+
     void doubtfulBoxChangedByAClickEndsInTheAttempt()
     {
         QImage doubtfulPage = filled(5);

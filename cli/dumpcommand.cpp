@@ -6,10 +6,11 @@
 
 namespace {
 
-// Texts keep their line breaks as CR LF in memory; JSON readers expect "\n".
+// Texts keep their line breaks as CR LF in memory; JSON readers expect "\n". A text without a CR
+// is shared as it is, not copied.
 QString withLineFeeds(const QString &text)
 {
-    return withLineBreaks(text, u"\n");
+    return text.contains(u'\r') ? withLineBreaks(text, u"\n") : text;
 }
 
 void writeQuestion(JsonWriter &json, const TQuestion &q)

@@ -1,35 +1,48 @@
 #include "cli/jsonwriter.h"
 
+#include <utility>
+
 namespace {
 
-QByteArray quoted(const QString &text)
+// The escape JSON needs for byte b of UTF-8 text, or nothing when it stands as it is. Every byte
+// of a multi-byte character is 0x80 or above, so the text is escaped byte by byte.
+QByteArray escapeOf(char b)
 {
-    QByteArray json = "\"";
-    for (const QChar c : text) {
-        switch (c.unicode()) {
-        case '"':
-            json += "\\\"";
-            break;
-        case '\\':
-            json += "\\\\";
-            break;
-        case '\n':
-            json += "\\n";
-            break;
-        case '\r':
-            json += "\\r";
-            break;
-        case '\t':
-            json += "\\t";
-            break;
-        default:
-            if (c.unicode() < 0x20)
-                json += "\\u" + QByteArray::number(c.unicode(), 16).rightJustified(4, '0');
-            else
-                json += QString(c).toUtf8();
-        }
+    switch (b) {
+    case '"':
+        return "\\\"";
+    case '\\':
+        return "\\\\";
+    case '\n':
+        return "\\n";
+    case '\r':
+        return "\\r";
+    case '\t':
+        return "\\t";
+    default:
+        if (uchar(b) < 0x20)
+            return "\\u" + QByteArray::number(uchar(b), 16).rightJustified(4, '0');
+        return {};
     }
-    return json + '"';
+}
+
+// Runs of bytes that need no escape are copied whole: a text of a hundred megabytes must not
+// cost a conversion per character.
+void appendQuoted(QByteArray &json, const QString &text)
+{
+    const QByteArray utf8 = text.toUtf8();
+    json += '"';
+    qsizetype start = 0; // the first byte not yet copied
+    for (qsizetype i = 0; i < utf8.size(); ++i) {
+        const char b = utf8[i];
+        if (b != '"' && b != '\\' && uchar(b) >= 0x20)
+            continue;
+        json.append(utf8.constData() + start, i - start);
+        json += escapeOf(b);
+        start = i + 1;
+    }
+    json.append(utf8.constData() + start, utf8.size() - start);
+    json += '"';
 }
 
 } // namespace
@@ -41,8 +54,10 @@ void JsonWriter::startItem(const char *key)
         m_json += QByteArray(2 * m_depth, ' ');
     }
     m_first = false;
-    if (key)
-        m_json += quoted(QString::fromUtf8(key)) + ": ";
+    if (key) {
+        appendQuoted(m_json, QString::fromUtf8(key));
+        m_json += ": ";
+    }
 }
 
 void JsonWriter::open(const char *key, char bracket)
@@ -85,7 +100,7 @@ void JsonWriter::endArray()
 void JsonWriter::value(const char *key, const QString &text)
 {
     startItem(key);
-    m_json += quoted(text);
+    appendQuoted(m_json, text);
 }
 
 void JsonWriter::value(const char *key, qint64 number)
@@ -106,4 +121,12 @@ void JsonWriter::value(const char *key, const QStringList &texts)
     for (const QString &text : texts)
         value(text);
     endArray();
+}
+
+QByteArray JsonWriter::finished()
+{
+    m_json += '\n';
+    m_depth = 0;
+    m_first = true;
+    return std::exchange(m_json, {});
 }

@@ -20,8 +20,8 @@ public:
     void value(const char *key, const QStringList &texts);
     void value(const QString &text) { value(nullptr, text); }
 
-    // The document with a final line end.
-    QByteArray finished() const { return m_json + '\n'; }
+    // The document with a final line end; the writer is left empty.
+    QByteArray finished();
 
 private:
     void open(const char *key, char bracket);

@@ -3,6 +3,7 @@
 #include "paper/answersheet.h"
 #include "paper/pagesetup.h"
 #include "paper/paperrows.h"
+#include "paper/printedtexts.h"
 #include "paper/sheetcode.h"
 #include "paper/sheetpainter.h"
 #include "paper/teacherkey.h"
@@ -121,7 +122,8 @@ void appendNumbered(Booklet &booklet, const std::vector<PageDrawing> &pages)
 
 PaperMaterials gatherPaperMaterials(const TTest &test, const PaperOptions &options)
 {
-    PaperMaterials materials{test, options, {}, {}, {}, {}};
+    PaperMaterials materials{{}, options, {}, {}, {}, {}};
+    materials.test = withPrintedTexts(test, materials.problems);
     const int count = std::clamp(options.variants, MinVariants, MaxVariants);
     materials.variants = makeVariants(test, count, options.shuffleNumber, options.asWritten);
     materials.pictures = loadPrintedPictures(test, materials.problems);

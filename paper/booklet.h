@@ -21,7 +21,7 @@ struct Booklet
     QSizeF paperMillimetres;
     // Each draws one whole page, in layout dots from the paper's top left corner.
     std::vector<std::function<void(QPainter &)>> pages;
-    // A sentence for each question whose picture could not be printed.
+    // A sentence for each text printed cut short and each picture that could not be printed.
     QStringList problems;
 };
 

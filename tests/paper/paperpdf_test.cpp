@@ -4,6 +4,7 @@
 #include "paper/pagesetup.h"
 #include "paper/paperpdf.h"
 #include "paper/pdfjoin.h"
+#include "paper/printedtexts.h"
 #include "paper/sheetcode.h"
 #include "paper/sheetlayout.h"
 #include "paper/variants.h"
@@ -14,6 +15,7 @@
 #include "tests/paper/pdfraster.h"
 #include "tests/paper/pdftext.h"
 #include "tests/paper/sheetmeasure.h"
+#include "tests/support/residentmemory.h"
 #include "tests/support/testfiles.h"
 
 #include <QFileInfo>
@@ -469,4 +471,33 @@ TEST(PaperPdfTest, savedFileIsThePdfAndAFailedSaveLeavesNoFile)
         EXPECT_EQ(error.cause(), QStringLiteral("Папка не существует"));
     }
     EXPECT_FALSE(QFileInfo::exists(nowhere));
+}
+
+// Laying out a text of millions of characters took Qt seconds and gigabytes, and a single word
+// that long vanished from the page without a word; the paper prints the start of such a text and
+// says so, and the other texts as they are.
+TEST(PaperPdfTest, textTooLongToPrintIsCutWhereSaidAndNamed)
+{
+    TTest test = paperTest(3);
+    const QString word = QStringLiteral("abc ");
+    test.question(2).QText = word.repeated(10'000'000 / word.size());
+    test.question(3).Answers[1] = QString(LongestPrintedText + 1, u'ж');
+    test.question(3).Answers[5] = QString(LongestPrintedText * 2, u'ж'); // not in use
+    const qint64 before = resetPeakResidentKiB();
+    const PaperMaterials materials = gatherPaperMaterials(test, keyOnly(1, 4));
+    const QByteArray pdf = renderPdf(materials, 3);
+    EXPECT_LT(peakResidentKiB() - before, 256 * 1024);
+
+    // The numbers' groups stand apart by a space that does not break.
+    const QString said = materials.problems.join(u'\n').replace(QChar(0xA0), u' ');
+    EXPECT_EQ(said, QStringLiteral("Вопрос 2, текст: напечатаны только первые 100 000 знаков из "
+                                   "10 000 000 — более длинный текст бумажный тест не печатает\n"
+                                   "Вопрос 3, ответ 2: напечатаны только первые 100 000 знаков из "
+                                   "100 001 — более длинный текст бумажный тест не печатает"));
+
+    const QString text = pdfPages(pdf).join(u'\n');
+    EXPECT_EQ(text.count(QStringLiteral("abc")), LongestPrintedText / word.size());
+    EXPECT_EQ(text.count(u'ж'), LongestPrintedText);
+    EXPECT_EQ(text.count(QChar(0x2026)), 2);
+    EXPECT_TRUE(text.contains(QStringLiteral("Ответ 3.1")));
 }

@@ -18,7 +18,15 @@ PrintedPicture shrunk(const QImage &picture)
     const QSize kept = (millimetres * KeptDotsPerInch / 25.4).toSize().expandedTo(QSize(1, 1));
     if (kept.width() >= picture.width() || kept.height() >= picture.height())
         return {picture, millimetres};
-    return {picture.scaled(kept, Qt::IgnoreAspectRatio, Qt::SmoothTransformation), millimetres};
+    // Smoothing converts a picture of few colours to full colour first, four bytes a point: for
+    // a huge one, more memory than the picture itself. Points picked at twice the kept size,
+    // still in its own colours, leave smoothing little to convert and lose nothing on paper.
+    const QSize picked = kept * 2;
+    const QImage source =
+        picked.width() < picture.width() && picked.height() < picture.height()
+            ? picture.scaled(picked, Qt::IgnoreAspectRatio, Qt::FastTransformation)
+            : picture;
+    return {source.scaled(kept, Qt::IgnoreAspectRatio, Qt::SmoothTransformation), millimetres};
 }
 
 } // namespace

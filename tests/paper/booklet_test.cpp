@@ -2,6 +2,8 @@
 #include "paper/paperpictures.h"
 #include "picture/questionpicture.h"
 #include "tests/paper/papertests.h"
+#include "tests/support/bitmaps.h"
+#include "tests/support/residentmemory.h"
 #include "tests/support/testfiles.h"
 
 #include <QImage>
@@ -125,4 +127,25 @@ TEST(PrintedPictureTest, missingOrBadPicturesAreNamedAndUnmarkedOnesLeftOut)
     EXPECT_EQ(pictures[0].image.size(), picture.size());
     for (std::size_t i = 1; i < 5; ++i)
         EXPECT_TRUE(pictures[i].image.isNull()) << i + 1;
+}
+
+// A picture of few colours decodes to one byte a point; smoothing it down to its printed size
+// converted it all to four bytes a point first, 1.3 GB for a 1 MB file of 16384 points square.
+TEST(PrintedPictureTest, hugePictureOfFewColoursShrinksWithoutAFullColourCopy)
+{
+    QTemporaryDir folder;
+    TTest test = paperTest(1, false, folder.filePath(QStringLiteral("physics.tsf")));
+    test.question(1).HasImage = true;
+    ASSERT_TRUE(writeBytes(PicturePath(test.TestPath, 1), runLengthBitmap(16384)));
+    const qint64 before = resetPeakResidentKiB();
+    QStringList problems;
+    const std::vector<PrintedPicture> pictures = loadPrintedPictures(test, problems);
+    EXPECT_LT(peakResidentKiB() - before, 512 * 1024);
+    EXPECT_TRUE(problems.isEmpty()) << problems.join(u'\n').toStdString();
+    ASSERT_EQ(pictures.size(), 1u);
+    const QImage &kept = pictures[0].image;
+    EXPECT_EQ(kept.size(), QSize(719, 719));
+    // The runs fill the left half of every row, white after them.
+    EXPECT_EQ(kept.pixelColor(719 * 3 / 4, 300), QColor(Qt::white));
+    EXPECT_NE(kept.pixelColor(16, 300), QColor(Qt::white)); // the second run, black
 }

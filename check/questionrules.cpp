@@ -55,11 +55,35 @@ void checkPicture(const TQuestion &q, qint32 n, bool pictureExists, std::vector<
                                 .arg(n)});
 }
 
+// Latin and Russian capitals fold by a fixed step, the small letters stay: most texts hold
+// nothing else, and folding them here is several times quicker than Qt's look-up of every
+// character. A text with any other character is folded by Qt (the letters folded so far fold to
+// themselves), so the result is always Qt's.
+QString caseFolded(QString text)
+{
+    char16_t *const begin = reinterpret_cast<char16_t *>(text.data());
+    char16_t *const end = begin + text.size();
+    for (char16_t *c = begin; c != end; ++c) {
+        const char16_t u = *c;
+        if (u < 0x80) {
+            if (u >= u'A' && u <= u'Z')
+                *c = char16_t(u + 0x20);
+        } else if (u >= 0x410 && u <= 0x42F) {
+            *c = char16_t(u + 0x20);
+        } else if (u == 0x401) {
+            *c = 0x451;
+        } else if (!(u >= 0x430 && u <= 0x44F) && u != 0x451) {
+            return text.toCaseFolded();
+        }
+    }
+    return text;
+}
+
 } // namespace
 
 QString comparableText(const QString &text)
 {
-    return text.trimmed().toCaseFolded();
+    return caseFolded(text.trimmed());
 }
 
 std::vector<Problem> checkQuestion(const TQuestion &q, qint32 n, bool pictureExists)

@@ -1,4 +1,5 @@
 #include "check/headerrules.h"
+#include "check/questionrules.h"
 #include "check/testchecker.h"
 #include "model/apperror.h"
 #include "testfile/writer.h"
@@ -158,6 +159,22 @@ INSTANTIATE_TEST_SUITE_P(
               {Rule::GradingBand, 0, 0, "оценка 2: диапазон от 0 до -1 пуст"},
               {Rule::NoTime, 1, 0, "на ответ дано 0 секунд"}}}),
     [](const testing::TestParamInfo<Case> &caseInfo) { return std::string(caseInfo.param.name); });
+
+// Latin and Russian letters are folded without Qt; every text must still compare as Qt folds it.
+TEST(CheckRules, textsCompareAsQtFoldsThem)
+{
+    const QString texts[] = {
+        QStringLiteral("  Вопрос ЁЖ и ёж, AZ az @[`{ 09  "),
+        QStringLiteral("АБВГДЕЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯабвгдежзийклмнопрстуфхцчшщъыьэюя"),
+        QStringLiteral("Ѐ Ђ Ѓ Є Ѕ Ѡ Ґ ґ"), // Cyrillic beyond Russian
+        QStringLiteral("СТРАССЕ Straße ΣΑΣ µ Ǆ İ"),
+        QString(QChar(0x40F)) + QChar(0x450) + QChar(0x460) + QChar(0x3FF),
+        QStringLiteral("Ответ ") + emoji,
+        QString(),
+    };
+    for (const QString &text : texts)
+        EXPECT_EQ(comparableText(text), text.trimmed().toCaseFolded()) << text.toStdString();
+}
 
 TEST(CheckRules, unencodableTextIsTheSavesOwnMessage)
 {

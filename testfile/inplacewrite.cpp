@@ -94,6 +94,58 @@ bool replaceContent(int fd, QByteArrayView data)
     return writeAllAt(fd, data) && ::ftruncate(fd, off_t(data.size())) == 0 && ::fdatasync(fd) == 0;
 }
 
+qint64 fileSize(int fd)
+{
+    struct stat info
+    {
+    };
+    return ::fstat(fd, &info) == 0 ? qint64(info.st_size) : -1;
+}
+
+// What the file holds once the old bytes were written back over the new ones, as far as that
+// went.
+enum class PutBack {
+    Whole,        // the old content, synced
+    NotSynced,    // the old content, which the system did not confirm is on the disk
+    NewTailAfter, // the old content, followed by the end of the new one: it could not be cut
+    Mixed,        // the old bytes could not all be written back
+};
+
+PutBack putBack(int fd, QByteArrayView old)
+{
+    if (!writeAllAt(fd, old))
+        return PutBack::Mixed;
+    // A cut that fails leaves the old content whole when the file already has its length.
+    if (::ftruncate(fd, off_t(old.size())) != 0 && fileSize(fd) != old.size())
+        return PutBack::NewTailAfter;
+    return ::fdatasync(fd) == 0 ? PutBack::Whole : PutBack::NotSynced;
+}
+
+// The cause of a failed in-place write: what the system said, then what the file now holds and
+// where the copy of the old content is, when the state folder keeps one.
+QString putBackCause(const QString &reason, PutBack state, const std::optional<ReplacedCopy> &copy)
+{
+    QString held;
+    switch (state) {
+    case PutBack::Whole:
+        return QStringLiteral("%1; прежнее содержимое файла сохранено").arg(reason);
+    case PutBack::NotSynced:
+        held = QStringLiteral("%1; прежнее содержимое возвращено в файл, но система не "
+                              "подтвердила, что оно записано на диск")
+                   .arg(reason);
+        break;
+    case PutBack::NewTailAfter:
+        held = QStringLiteral("%1; прежнее содержимое возвращено в начало файла, но за ним остался "
+                              "конец нового: файл не удалось укоротить до прежней длины")
+                   .arg(reason);
+        break;
+    case PutBack::Mixed:
+        held = QStringLiteral("Файл испорчен: прежнее содержимое вернуть не удалось");
+        break;
+    }
+    return copy ? held + QStringLiteral("; его копия лежит в «%1»").arg(copy->copyPath) : held;
+}
+
 } // namespace
 
 bool needsInPlaceWrite(const QString &path)
@@ -127,19 +179,11 @@ WriteResult writeFileInPlace(const QString &path, QByteArrayView data)
     const int cause = errno;
     // The old bytes go back over the space they held; the first failure is the one reported.
     WriteResult result = failure(cause);
-    if (replaceContent(file.fd(), old)) {
-        // What was put back is what the file held; an earlier whole version stays kept.
-        if (copy && !copy->earlier)
-            removeReplacedCopy(*copy);
-        result.cause = QStringLiteral("%1; прежнее содержимое файла сохранено")
-                           .arg(Messages::causeOfSystemError(cause).isEmpty()
-                                    ? result.reason
-                                    : Messages::causeOfSystemError(cause));
-        return result;
-    }
-    result.cause = copy ? QStringLiteral("Файл испорчен: прежнее содержимое вернуть не удалось; "
-                                         "его копия лежит в «%1»")
-                              .arg(copy->copyPath)
-                        : QStringLiteral("Файл испорчен: прежнее содержимое вернуть не удалось");
+    const PutBack state = putBack(file.fd(), old);
+    // What was put back is what the file held; an earlier whole version stays kept.
+    if (state == PutBack::Whole && copy && !copy->earlier)
+        removeReplacedCopy(*copy);
+    const QString systemCause = Messages::causeOfSystemError(cause);
+    result.cause = putBackCause(systemCause.isEmpty() ? result.reason : systemCause, state, copy);
     return result;
 }

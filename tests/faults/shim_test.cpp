@@ -155,3 +155,52 @@ TEST_F(ShimmedTool, replaceFaultsSayWhatHappened)
 }
 
 } // namespace
+
+namespace {
+
+struct InPlaceFault
+{
+    const char *fault;
+    bool longer;      // the new content is longer than the old
+    bool copyKept;    // the state folder still holds the old content, and the message says where
+    const char *said; // in the message's cause
+};
+
+// An in-place save whose cut or sync keeps failing puts the old bytes back over the new ones;
+// the message says what the file then holds, and where the copy of the old content is when the
+// file may not hold it whole.
+TEST_F(ShimmedTool, failedInPlaceSaveSaysWhatTheFileHolds)
+{
+    const QString otherName = dir.filePath(QStringLiteral("same.tsf"));
+    ASSERT_EQ(::link(QFile::encodeName(path).constData(), QFile::encodeName(otherName).constData()),
+              0);
+    const QByteArray before = readBytes(path);
+    const QString longer = dir.filePath(QStringLiteral("longer.tsf"));
+    ASSERT_TRUE(writeBytes(
+        longer, QByteArray(before).replace("qtext_=", "qtext_=" + QByteArray(5000, 'x'))));
+    const InPlaceFault faults[] = {
+        {"ftruncate:5", false, false, "; прежнее содержимое файла сохранено"},
+        {"ftruncate:5", true, true,
+         "; прежнее содержимое возвращено в начало файла, но за ним остался конец нового: файл "
+         "не удалось укоротить до прежней длины; его копия лежит в «"},
+        // The copy of the old content and its record in the state folder are synced first.
+        {"fdatasync:5:2", true, true,
+         "; прежнее содержимое возвращено в файл, но система не подтвердила, что оно записано на "
+         "диск; его копия лежит в «"},
+    };
+    for (const InPlaceFault &c : faults) {
+        SCOPED_TRACE(std::string(c.fault) + (c.longer ? ", longer" : ""));
+        const QStringList args = c.longer ? QStringList{QStringLiteral("convert"), longer, path}
+                                          : QStringList{QStringLiteral("scramble"), path, path};
+        const ToolRun saved = run(args, QString::fromLatin1(c.fault));
+        EXPECT_EQ(saved.exitCode, 2);
+        const QString said = QString::fromUtf8(saved.err);
+        EXPECT_TRUE(said.contains(QString::fromUtf8(c.said))) << said.toStdString();
+        EXPECT_TRUE(readBytes(path).startsWith(before));
+        const ToolRun restored = run({QStringLiteral("restore"), path});
+        EXPECT_EQ(restored.exitCode, c.copyKept ? 0 : 2) << restored.err.toStdString();
+        EXPECT_EQ(readBytes(path), before);
+    }
+}
+
+} // namespace

@@ -1,6 +1,9 @@
 // Opening a test from arbitrary bytes: the lines, unscrambling, the header values and the
-// questions, for a count the author may have typed. Only the program's own errors may come out.
+// questions, for a count the author may have typed, and the check of what was read. Only the
+// program's own errors may come out.
 #include "authoring/authoringrun.h"
+#include "check/questionrules.h"
+#include "check/testchecker.h"
 #include "model/apperror.h"
 
 #include <cstddef>
@@ -22,10 +25,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         run.buildQuestionTable([&entries](const QString &) { ++entries; });
     } catch (const AppError &) {
     }
+    const auto foldedAsQtFolds = [](const QString &text) {
+        return comparableText(text) == text.trimmed().toCaseFolded();
+    };
     for (const TQuestion &q : run.CurrentTest.Questions) {
         if (q.ACount > MaxAnswers)
             __builtin_trap(); // a question never holds more than six answers
+        if (!foldedAsQtFolds(q.QText) || !foldedAsQtFolds(q.Answers[0]))
+            __builtin_trap(); // the check compares texts as Qt folds them
     }
+    checkTest(run.CurrentTest, [](qint32) { return false; });
     if (entries > run.CurrentTest.QCount)
         __builtin_trap();
     return 0;

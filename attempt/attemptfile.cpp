@@ -4,7 +4,6 @@
 #include "testfile/atomicfile.h"
 #include "testfile/wholefile.h"
 
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
 
@@ -28,12 +27,6 @@ QString fileNamePart(const QString &text)
 }
 
 } // namespace
-
-QString testFileSha256(QByteArrayView testFileBytes)
-{
-    return QString::fromLatin1(
-        QCryptographicHash::hash(testFileBytes, QCryptographicHash::Sha256).toHex());
-}
 
 QString defaultResultsFolder(const QString &testPath)
 {

@@ -2,14 +2,12 @@
 
 #include "attempt/attempt.h"
 #include "attempt/attemptjson.h"
+#include "testfile/filedigest.h"
 
 #include <QByteArrayView>
 #include <QRandomGenerator>
 #include <QString>
 #include <QStringList>
-
-// Lower-case hex SHA-256 of a test file's bytes: which version of the test an attempt was at.
-QString testFileSha256(QByteArrayView testFileBytes);
 
 // Where attempts at the test at testPath go unless told otherwise: a folder beside the test
 // named after it, "Физика-результаты" for "Физика.tsf".

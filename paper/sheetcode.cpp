@@ -1,8 +1,8 @@
 #include "paper/sheetcode.h"
 
 #include "paper/paperoptions.h"
+#include "testfile/filedigest.h"
 
-#include <QCryptographicHash>
 #include <QRegularExpression>
 
 namespace {
@@ -50,6 +50,5 @@ std::optional<SheetCode> parseSheetCode(const QString &text)
 
 QString testFileDigest(const QByteArray &fileBytes)
 {
-    return QString::fromLatin1(
-        QCryptographicHash::hash(fileBytes, QCryptographicHash::Sha256).toHex().left(DigestDigits));
+    return testFileSha256(fileBytes).left(DigestDigits);
 }

@@ -105,6 +105,13 @@ private slots:
         openAndPrepareEachTime(bytes, QStringList{});
     }
 
+    // 200 questions of 360 KB, 72 MB in all, each checked against the others for sameness; the
+    // aim is under 1 s (1000 ms).
+    void longQuestionsReachTheEditor()
+    {
+        openAndPrepareEachTime(longQuestionsTestFile(MaxQuestionCount, 360 * 1024), QStringList{});
+    }
+
     // Files no author would write, each answered with its message; the aim is under 1 s
     // (1000 ms) for every row.
     void oddFileAnswered_data() { addOddTestFileRows(); }

@@ -13,6 +13,28 @@ inline QByteArray longTextTestFile(qint32 count, const QByteArray &acount, const
     return oddTestHeader(QByteArray::number(count)) + oddQuestion(acount, text);
 }
 
+// count questions, each of a text of textSize characters of words in both cases, its own by its
+// number in front: a test of long texts that no two questions share.
+inline QByteArray longQuestionsTestFile(qint32 count, qsizetype textSize)
+{
+    const QByteArray words = QByteArray("Word WORD word ").repeated(textSize / 15 + 1);
+    QByteArray bytes = oddTestHeader(QByteArray::number(count));
+    bytes.reserve(bytes.size() + count * (textSize + 100));
+    for (qint32 n = 1; n <= count; ++n) {
+        const QByteArray text = QByteArray::number(n) + ' ' + words;
+        bytes += QByteArray(oddQuestion("2", text.first(textSize)))
+                     .replace("[q1]\r\nindex_=1", "[q" + QByteArray::number(n) +
+                                                      "]\r\nindex_=" + QByteArray::number(n));
+    }
+    return bytes;
+}
+
+// A question text of count words, a paragraph of millions of characters.
+inline QByteArray manyWordsTestFile(qsizetype count)
+{
+    return longTextTestFile(1, "2", QByteArray("word ").repeated(count));
+}
+
 // The rows bytes, count (questions in the table), textLength (of question 1, stored whole) and
 // shownCut (a paragraph is too long to edit, so the editor shows it cut).
 inline void addLongTextRows()

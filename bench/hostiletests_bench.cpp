@@ -1,0 +1,133 @@
+// Test files and pictures that attack opening, dumping, printing and checking, given to the real
+// quorvex-tsf as a user would; the aim is under 1 s (1,000 ms) and 1 GiB (1,024 MiB of peak
+// resident memory, the peak_mib column) for each.
+#include "tests/support/bitmaps.h"
+#include "tests/support/longtexts.h"
+#include "tests/support/oddtestfiles.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <functional>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+extern char **environ;
+
+namespace {
+
+QTemporaryDir &scratch()
+{
+    static QTemporaryDir dir;
+    return dir;
+}
+
+// The file name in the scratch folder, written with bytes the first time it is asked for.
+QString written(const QString &name, const std::function<QByteArray()> &bytes)
+{
+    const QString path = scratch().filePath(name);
+    if (!QFile::exists(path))
+        writeBytes(path, bytes());
+    return path;
+}
+
+// Runs quorvex-tsf with args, its output thrown away; answers its peak resident memory in KiB, or
+// -1 when it could not be run or failed.
+long runTool(const QStringList &args)
+{
+    std::vector<QByteArray> encoded{QByteArrayLiteral(QUORVEX_TSF)};
+    for (const QString &arg : args)
+        encoded.push_back(QFile::encodeName(arg));
+    std::vector<char *> argv;
+    for (QByteArray &arg : encoded)
+        argv.push_back(arg.data());
+    argv.push_back(nullptr);
+    // A forked child, unlike a spawned one, starts its peak from what this process holds now,
+    // not from the most it ever held while making the files.
+    const pid_t child = ::fork();
+    if (child == 0) {
+        const int nowhere = ::open("/dev/null", O_WRONLY);
+        ::dup2(nowhere, 1);
+        ::dup2(nowhere, 2);
+        ::execve(argv[0], argv.data(), environ);
+        ::_exit(127);
+    }
+    if (child < 0)
+        return -1;
+    int status = 0;
+    rusage usage{};
+    if (::wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) ||
+        WEXITSTATUS(status) > 1)
+        return -1;
+    return usage.ru_maxrss;
+}
+
+void measure(benchmark::State &state, const QStringList &args)
+{
+    long peak = 0;
+    for (auto _ : state) {
+        peak = std::max(peak, runTool(args));
+        if (peak < 0) {
+            state.SkipWithError("quorvex-tsf failed");
+            return;
+        }
+    }
+    state.counters["peak_mib"] = double(peak) / 1024;
+}
+
+QString hundredMegabyteLine()
+{
+    return written(QStringLiteral("line.tsf"),
+                   [] { return longTextTestFile(1, "2", QByteArray(100 * 1024 * 1024, 'x')); });
+}
+
+void dumpOfAHundredMegabyteLine(benchmark::State &state)
+{
+    measure(state, {QStringLiteral("dump"), hundredMegabyteLine()});
+}
+
+void printOfAHundredMegabyteLine(benchmark::State &state)
+{
+    measure(state, {QStringLiteral("print"), hundredMegabyteLine(), QStringLiteral("-o"),
+                    scratch().filePath(QStringLiteral("line.pdf"))});
+}
+
+void printOfHalfAMillionWords(benchmark::State &state)
+{
+    const QString path =
+        written(QStringLiteral("words.tsf"), [] { return manyWordsTestFile(500'000); });
+    measure(state, {QStringLiteral("print"), path, QStringLiteral("-o"),
+                    scratch().filePath(QStringLiteral("words.pdf"))});
+}
+
+// A run-length bitmap of 1 MB declaring 16384 points square, as question 1's picture.
+void printOfAMegabyteBitmapOf16384Square(benchmark::State &state)
+{
+    const QString path = written(QStringLiteral("pictured.tsf"), [] {
+        return oddTestHeader("1") + QByteArray(oddQuestion("2")).replace("image_=0", "image_=1");
+    });
+    written(QStringLiteral("bitmap1.bmp"), [] { return runLengthBitmap(16384); });
+    measure(state, {QStringLiteral("print"), path, QStringLiteral("-o"),
+                    scratch().filePath(QStringLiteral("pictured.pdf"))});
+}
+
+// 200 questions of 360 KB each, 72 MB in all.
+void checkOfSeventyTwoMegabytes(benchmark::State &state)
+{
+    const QString path = written(QStringLiteral("long-questions.tsf"),
+                                 [] { return longQuestionsTestFile(200, 360 * 1024); });
+    measure(state, {QStringLiteral("check"), path});
+}
+
+} // namespace
+
+BENCHMARK(dumpOfAHundredMegabyteLine)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(printOfAHundredMegabyteLine)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(printOfHalfAMillionWords)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(printOfAMegabyteBitmapOf16384Square)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(checkOfSeventyTwoMegabytes)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_MAIN();

@@ -204,6 +204,28 @@ TEST(CheckRules, extremeBoundsDoNotOverflow)
     EXPECT_EQ(bands[0].state, GradingBand::State::Fine);
 }
 
+// Long texts folded by the quick way and by Qt's: the same only when every character folds alike,
+// whether the questions share one text's data, as questions read from one line of a file do, or
+// hold copies of it.
+TEST(TestChecker, longTextsAreTheSameOnlyWhenEveryCharacterFoldsAlike)
+{
+    TTest test = freshTest(5, QStringLiteral("t.tsf"));
+    const QString shared = QStringLiteral("Слово WORD ").repeated(30'000);
+    test.question(1).QText = shared;
+    test.question(2).QText = shared;
+    test.question(3).QText = shared.toLower(); // a copy, the same once folded
+    QString otherInTheMiddle = shared;
+    otherInTheMiddle[otherInTheMiddle.size() / 2] = u'Ж';
+    test.question(4).QText = otherInTheMiddle;
+    test.question(5).QText = shared + QStringLiteral(" µ"); // folded by Qt
+    std::vector<qint32> sameAs(6, 0);
+    for (const Problem &p : checkTest(test, noPictures)) {
+        if (p.rule == Rule::SameQuestionTwice)
+            sameAs[std::size_t(p.question)] = p.text.split(u' ').last().toInt();
+    }
+    EXPECT_EQ(sameAs, (std::vector<qint32>{0, 2, 1, 1, 0, 0}));
+}
+
 // Random stores, each followed by a re-check of the stored question alone, must always leave
 // the same problems as checking the whole test afresh.
 TEST(TestChecker, recheckAfterEachStoreAgreesWithAFullCheck)

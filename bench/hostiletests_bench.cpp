@@ -116,11 +116,22 @@ void printOfAMegabyteBitmapOf16384Square(benchmark::State &state)
 }
 
 // 200 questions of 360 KB each, 72 MB in all.
+QString seventyTwoMegabytes()
+{
+    return written(QStringLiteral("long-questions.tsf"),
+                   [] { return longQuestionsTestFile(200, 360 * 1024); });
+}
+
 void checkOfSeventyTwoMegabytes(benchmark::State &state)
 {
-    const QString path = written(QStringLiteral("long-questions.tsf"),
-                                 [] { return longQuestionsTestFile(200, 360 * 1024); });
-    measure(state, {QStringLiteral("check"), path});
+    measure(state, {QStringLiteral("check"), seventyTwoMegabytes()});
+}
+
+// Refused: more than the paper prints.
+void printOfSeventyTwoMegabytes(benchmark::State &state)
+{
+    measure(state, {QStringLiteral("print"), seventyTwoMegabytes(), QStringLiteral("-o"),
+                    scratch().filePath(QStringLiteral("long-questions.pdf"))});
 }
 
 } // namespace
@@ -130,4 +141,5 @@ BENCHMARK(printOfAHundredMegabyteLine)->Unit(benchmark::kMillisecond)->UseRealTi
 BENCHMARK(printOfHalfAMillionWords)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(printOfAMegabyteBitmapOf16384Square)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(checkOfSeventyTwoMegabytes)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(printOfSeventyTwoMegabytes)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_MAIN();

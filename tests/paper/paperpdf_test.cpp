@@ -501,3 +501,27 @@ TEST(PaperPdfTest, textTooLongToPrintIsCutWhereSaidAndNamed)
     EXPECT_EQ(text.count(QChar(0x2026)), 2);
     EXPECT_TRUE(text.contains(QStringLiteral("Ответ 3.1")));
 }
+
+// Every thread drawing the PDF lays the whole test out: 200 long texts took gigabytes. A test
+// whose texts print more than the paper takes is refused before anything is laid out or written.
+TEST(PaperPdfTest, testTooLargeToPrintIsRefusedAndNoFileWritten)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("paper.pdf"));
+    TTest test = paperTest(MostPrintedLetters / LongestPrintedText + 1);
+    // Each text counts as what prints of it: its first 100,000 characters and the ellipsis.
+    for (TQuestion &q : test.Questions)
+        q.QText = QString(LongestPrintedText * 3, u'ж');
+    const qint64 before = resetPeakResidentKiB();
+    try {
+        savePaperPdf(test, keyOnly(2, 4), path);
+        ADD_FAILURE() << "printed";
+    } catch (const AppError &error) {
+        EXPECT_EQ(QString(error.message()).replace(QChar(0xA0), u' '),
+                  QStringLiteral("Тест слишком велик для печати: его тексты дают 2 100 840 знаков "
+                                 "на бумаге (текст длиннее 100 000 знаков считается за 100 000), а "
+                                 "бумажный тест печатает не больше 2 000 000"));
+    }
+    EXPECT_LT(peakResidentKiB() - before, 64 * 1024);
+    EXPECT_FALSE(QFileInfo::exists(path));
+}

@@ -37,7 +37,8 @@ struct PaperMaterials
     QStringList problems;
 };
 
-// Throws AppError when the test file that the sheets' codes name cannot be read.
+// Throws AppError when the test file that the sheets' codes name cannot be read, or when its texts
+// hold more than the paper prints (withPrintedTexts).
 PaperMaterials gatherPaperMaterials(const TTest &test, const PaperOptions &options);
 
 // The booklet laid out once, at the layout's resolution, in the calling thread, which must also be

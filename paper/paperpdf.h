@@ -30,6 +30,7 @@ int usefulThreadCount(const PaperMaterials &materials);
 QByteArray renderPdf(const QTextDocument &document, PaperSize paper, const QString &title);
 
 // Writes the paper test to a PDF file at path, replacing any file there only when complete.
-// Returns the sentences about texts printed cut short and pictures that could not be printed. Throws AppError
-// "Не удалось записать файл «…»" when the file cannot be written.
+// Returns the sentences about texts printed cut short and pictures that could not be printed.
+// Throws AppError "Не удалось записать файл «…»" when the file cannot be written, and as
+// gatherPaperMaterials does.
 QStringList savePaperPdf(const TTest &test, const PaperOptions &options, const QString &path);

@@ -1,8 +1,8 @@
 #include "authoring/authoringrun.h"
 
+#include "authoring/importplan.h"
 #include "formats/common/importedquestions.h"
 #include "formats/common/importfile.h"
-#include "formats/common/importplan.h"
 #include "model/answerkey.h"
 #include "model/linebreaks.h"
 #include "picture/questionpicture.h"

@@ -1,12 +1,12 @@
 // convert IN OUT [--seconds N] [--replace-pictures] [--encoding NAME]: questions from one format
 // to another, the formats told by the extensions, with the import's report on standard error.
+#include "authoring/importplan.h"
 #include "authoring/savetest.h"
 #include "authoring/wholetest.h"
 #include "cli/commandoutput.h"
 #include "formats/common/exportfile.h"
 #include "formats/common/importedquestions.h"
 #include "formats/common/importfile.h"
-#include "formats/common/importplan.h"
 #include "formats/common/importreport.h"
 #include "model/apperror.h"
 #include "model/integertext.h"

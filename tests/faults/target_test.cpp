@@ -1,8 +1,8 @@
 // What stands where a file is written or read: device nodes, pipes, symbolic links that lead
 // nowhere, in a loop or out of the test's folder. Each is left exactly as it was, and nothing
 // waits on a pipe.
+#include "authoring/importplan.h"
 #include "formats/common/importedquestions.h"
-#include "formats/common/importplan.h"
 #include "model/apperror.h"
 #include "picture/bitmapfile.h"
 #include "picture/questionpicture.h"

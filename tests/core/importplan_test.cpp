@@ -1,4 +1,4 @@
-#include "formats/common/importplan.h"
+#include "authoring/importplan.h"
 #include "tests/support/corefixtures.h"
 
 #include <QTemporaryDir>

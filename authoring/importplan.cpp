@@ -1,4 +1,4 @@
-#include "formats/common/importplan.h"
+#include "authoring/importplan.h"
 
 #include "formats/common/importedquestions.h"
 #include "model/apperror.h"

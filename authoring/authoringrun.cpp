@@ -4,6 +4,7 @@
 #include "formats/common/importedquestions.h"
 #include "formats/common/importfile.h"
 #include "model/answerkey.h"
+#include "model/apperror.h"
 #include "model/linebreaks.h"
 #include "picture/questionpicture.h"
 #include "testfile/paths.h"
@@ -178,6 +179,16 @@ TableSource AuthoringRun::tableSource() const
     return m_testLoaded ? TableSource::OpenedFile : TableSource::Defaults;
 }
 
+UnsavedRun AuthoringRun::unsavedRun(TypedHeader header) const
+{
+    UnsavedRun run{std::move(header), tableSource(), {}, {}};
+    if (run.table == TableSource::Built)
+        run.questions = CurrentTest.Questions;
+    else if (run.table == TableSource::Import)
+        run.questions = m_imported;
+    return run;
+}
+
 void AuthoringRun::restoreSource(TableSource source, std::vector<TQuestion> questions,
                                  const QString &path)
 {
@@ -229,6 +240,12 @@ void AuthoringRun::fillQuestionTable(TTest &test, const AddEntry &addEntry) cons
         test.question(n) = defaultQuestion(n);
         entry(test.question(n).QText);
     }
+}
+
+void AuthoringRun::requireQuestion(qint32 n) const
+{
+    if (n < 1 || n > CurrentTest.QCount)
+        throw AppError(AppError::Kind::BadFormat, QStringLiteral("В тесте нет вопроса %1").arg(n));
 }
 
 void AuthoringRun::save(SaveForm form, const FileCommitSteps &steps) const

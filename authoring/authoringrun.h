@@ -89,6 +89,9 @@ public:
 
     // Where the table comes from now, or that it is built.
     TableSource tableSource() const;
+    // What ending the program now would lose: header as typed, the table's source, and the
+    // questions no file holds (the built table or an accepted import).
+    UnsavedRun unsavedRun(TypedHeader header) const;
     // Takes up a run kept for recovery: its source, with questions for an import or a built
     // table; an opened file is read again from path, as nothing was saved since. Throws AppError
     // as OpenTest does.
@@ -99,6 +102,9 @@ public:
     // the paper test all read a test this way.
     TTest testAsBuilt(TTest header) const;
     TTest testAsBuilt() const { return testAsBuilt(CurrentTest); }
+
+    // Throws AppError "В тесте нет вопроса N" when the test has no question n.
+    void requireQuestion(qint32 n) const;
 
     // Writes CurrentTest to its TestPath, as saveTest does.
     void save(SaveForm form, const FileCommitSteps &steps = FileCommitSteps::system()) const;

@@ -19,18 +19,25 @@ struct SourceCase
     // The table's first texts, and how many questions it has.
     QString firstText;
     qint32 count;
+    // The questions a recovery keeps before the table is built: those no file holds.
+    qint32 keptBeforeBuilding;
 };
 
 const SourceCase sourceCases[] = {
-    {"defaults", {}, 5, QStringLiteral("Вопрос 1"), 5},
-    {"openedFile", {Step::Open}, 3, QStringLiteral("из файла 1"), 3},
-    {"acceptedImport", {Step::Import}, 5, QStringLiteral("импорт 1"), 2},
-    {"importAfterTheFile", {Step::Open, Step::Import}, 5, QStringLiteral("импорт 1"), 2},
-    {"fileAfterTheImport", {Step::Import, Step::Open}, 3, QStringLiteral("из файла 1"), 3},
-    {"brokenFileAfterAGoodOne", {Step::Open, Step::OpenBroken}, 4, QStringLiteral("Вопрос 1"), 4},
-    {"fileNamedThatIsNotThere", {Step::Open, Step::Forget}, 4, QStringLiteral("Вопрос 1"), 4},
-    {"countAboveTheLimit", {}, 250, QStringLiteral("Вопрос 1"), MaxQuestionCount},
-    {"countBelowOne", {}, 0, QStringLiteral("Вопрос 1"), MinQuestionCount},
+    {"defaults", {}, 5, QStringLiteral("Вопрос 1"), 5, 0},
+    {"openedFile", {Step::Open}, 3, QStringLiteral("из файла 1"), 3, 0},
+    {"acceptedImport", {Step::Import}, 5, QStringLiteral("импорт 1"), 2, 2},
+    {"importAfterTheFile", {Step::Open, Step::Import}, 5, QStringLiteral("импорт 1"), 2, 2},
+    {"fileAfterTheImport", {Step::Import, Step::Open}, 3, QStringLiteral("из файла 1"), 3, 0},
+    {"brokenFileAfterAGoodOne",
+     {Step::Open, Step::OpenBroken},
+     4,
+     QStringLiteral("Вопрос 1"),
+     4,
+     0},
+    {"fileNamedThatIsNotThere", {Step::Open, Step::Forget}, 4, QStringLiteral("Вопрос 1"), 4, 0},
+    {"countAboveTheLimit", {}, 250, QStringLiteral("Вопрос 1"), MaxQuestionCount, 0},
+    {"countBelowOne", {}, 0, QStringLiteral("Вопрос 1"), MinQuestionCount, 0},
 };
 
 class AuthoringRunTest : public testing::TestWithParam<SourceCase>
@@ -92,6 +99,7 @@ TEST_P(AuthoringRunTest, tableComesFromTheLastSourceChosen)
         take(step);
     m_run.CurrentTest.QCount = c.typedCount;
     const TTest preview = m_run.testAsBuilt();
+    EXPECT_EQ(qint32(m_run.unsavedRun({}).questions.size()), c.keptBeforeBuilding);
     QStringList entries;
     ASSERT_TRUE(m_run.buildQuestionTable([&](const QString &text) { entries.append(text); }));
     const TTest &built = m_run.CurrentTest;
@@ -101,6 +109,9 @@ TEST_P(AuthoringRunTest, tableComesFromTheLastSourceChosen)
     EXPECT_EQ(entries.size(), c.count);
     // What the check and the paper read before the table is built is the table building gives.
     EXPECT_EQ(preview.Questions, built.Questions);
+    const UnsavedRun kept = m_run.unsavedRun({});
+    EXPECT_EQ(kept.table, TableSource::Built);
+    EXPECT_EQ(kept.questions, built.Questions);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sources, AuthoringRunTest, testing::ValuesIn(sourceCases),
@@ -137,6 +148,15 @@ TEST_F(AuthoringRunTest, badHeaderFieldStopsTheOpenAfterTheFieldsBeforeIt)
                                  Layout::ByOrder}));
     EXPECT_EQ(nameRead, QStringLiteral("N"));
     EXPECT_FALSE(m_run.testLoaded());
+}
+
+TEST_F(AuthoringRunTest, onlyAQuestionOfTheTestCanBeAskedFor)
+{
+    m_run.OpenTest(m_path);
+    for (const qint32 n : {1, 3})
+        EXPECT_NO_THROW(m_run.requireQuestion(n)) << n;
+    for (const qint32 n : {0, 4, -1})
+        EXPECT_APP_ERROR(m_run.requireQuestion(n), QStringLiteral("В тесте нет вопроса %1").arg(n));
 }
 
 TEST_F(AuthoringRunTest, storedQuestionTakesWhatTheEditorShows)

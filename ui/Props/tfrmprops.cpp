@@ -1,7 +1,6 @@
 #include "ui/Props/tfrmprops.h"
 
 #include "authoring/authoringrun.h"
-#include "model/apperror.h"
 #include "model/integertext.h"
 #include "model/linebreaks.h"
 #include "model/test.h"
@@ -312,9 +311,7 @@ void TfrmProps::editQuestion(qint32 n)
         return;
     guarded([this, n] {
         GatherProps();
-        if (n < 1 || n > m_test.QCount)
-            throw AppError(AppError::Kind::BadFormat,
-                           QStringLiteral("В тесте нет вопроса %1").arg(n));
+        m_run.requireQuestion(n);
         showEditorAt(n);
     });
 }

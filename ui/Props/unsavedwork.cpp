@@ -100,12 +100,7 @@ void TfrmProps::watchUnsavedWork()
 
 UnsavedRun TfrmProps::unsavedRun() const
 {
-    UnsavedRun run{typedHeader(), m_run.tableSource(), {}, {}};
-    if (run.table == TableSource::Built)
-        run.questions = m_test.Questions;
-    else if (run.table == TableSource::Import)
-        run.questions = m_run.importedQuestions();
-    return run;
+    return m_run.unsavedRun(typedHeader());
 }
 
 void TfrmProps::keepUnsaved()
@@ -113,8 +108,7 @@ void TfrmProps::keepUnsaved()
     if (!m_unsaved || m_showingHeader)
         return;
     const UnsavedRun run = unsavedRun();
-    const bool ownQuestions = run.table == TableSource::Built || run.table == TableSource::Import;
-    if (ownQuestions || !m_untouchedHeader || run.header != *m_untouchedHeader)
+    if (!run.questions.empty() || !m_untouchedHeader || run.header != *m_untouchedHeader)
         m_unsaved->write(run, m_clock());
     else
         m_unsaved->remove();

@@ -39,11 +39,11 @@ class GuiBench : public QObject
         QBENCHMARK {
             Session session;
             session.props.openChosenFile(path);
-            if (session.prompts.messages.isEmpty())
+            if (session.prompts.noMessages())
                 QTest::mouseClick(session.props.findChild<QPushButton *>(QStringLiteral("sbNext")),
                                   Qt::LeftButton);
             if (messages)
-                QCOMPARE(session.prompts.messages, *messages);
+                QCOMPARE(session.prompts.errors, *messages);
         }
     }
 
@@ -77,7 +77,7 @@ private slots:
             Session session;
             session.props.OpenTest(m_path);
             session.props.PrepareQuestions();
-            QVERIFY(session.prompts.messages.isEmpty());
+            QVERIFY(session.prompts.noMessages());
         }
     }
 
@@ -92,7 +92,7 @@ private slots:
                 session.editor.ShowQ(1);
             QTest::mouseClick(next, Qt::LeftButton);
         }
-        QVERIFY(session.prompts.messages.isEmpty());
+        QVERIFY(session.prompts.noMessages());
     }
 
     // From "Редактирование вопросов" to the shown editor on a text no author would type; the aim

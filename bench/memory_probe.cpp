@@ -85,5 +85,5 @@ int main(int argc, char *argv[])
     session.props.PrepareQuestions();
     settle();
     std::printf("largest test open in the editor: peak resident %s\n", peakResident().constData());
-    return session.prompts.messages.isEmpty() ? 0 : 1;
+    return session.prompts.noMessages() ? 0 : 1;
 }

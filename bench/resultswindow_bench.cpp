@@ -15,7 +15,7 @@ class ResultsWindowBench : public QObject
     Q_OBJECT
 
     ResultsFolders m_read;
-    SilentPrompts m_prompts;
+    GoingOnPrompts m_prompts;
 
 private slots:
     void initTestCase()

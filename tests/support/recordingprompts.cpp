@@ -77,9 +77,10 @@ void RecordingPrompts::showAbout()
 bool RecordingPrompts::confirm(const QString &question, const QString &)
 {
     questions.append(question);
-    const bool answer = !confirmAnswers.empty() && confirmAnswers.front();
-    if (!confirmAnswers.empty())
-        confirmAnswers.pop_front();
+    if (confirmAnswers.empty())
+        return unansweredConfirm;
+    const bool answer = confirmAnswers.front();
+    confirmAnswers.pop_front();
     return answer;
 }
 

@@ -26,9 +26,11 @@ public:
     std::deque<std::optional<ExportTarget>> exportAnswers;
     std::deque<QString> resultsFolderAnswers;
     std::deque<QString> resultsFileAnswers;
-    // The questions asked, and the answers given, in order; nothing left answers "Отмена".
+    // The questions asked, and the answers given, in order; nothing left answers
+    // unansweredConfirm, "Отмена" unless a run that must not stop sets it.
     QStringList questions;
     std::deque<bool> confirmAnswers;
+    bool unansweredConfirm = false;
     QStringList endedRunOffers;
     std::deque<EndedRunChoice> endedRunAnswers;
     int testFileDialogs = 0;
@@ -58,6 +60,9 @@ public:
     // The scans chosen (empty: cancelled) and the class list (nothing: none).
     QStringList scansAnswer;
     std::optional<QString> classListAnswer;
+
+    // No message of either box was shown.
+    bool noMessages() const { return errors.isEmpty() && plainMessages.isEmpty(); }
 
     void showError(const QString &text, const QString &cause) override;
     void showPlainMessage(const QString &text, const QString &cause) override;

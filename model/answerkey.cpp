@@ -32,10 +32,17 @@ QString buildAnswerKey(const std::array<bool, 6> &marks, int answerCount)
     return key;
 }
 
+QList<int> correctAnswers(const TQuestion &q)
+{
+    QList<int> correct;
+    for (int k = 1; k <= answersInUse(q); ++k) {
+        if (isMarkedCorrect(q.ARight, k))
+            correct.append(k);
+    }
+    return correct;
+}
+
 int correctCount(const TQuestion &q)
 {
-    int correct = 0;
-    for (int k = 1; k <= answersInUse(q); ++k)
-        correct += isMarkedCorrect(q.ARight, k) ? 1 : 0;
-    return correct;
+    return int(correctAnswers(q).size());
 }

@@ -31,11 +31,7 @@ ExportedQuestions aikenBytes(const TTest &test)
         const TQuestion &q = test.Questions[i];
         const qint32 n = qint32(i) + 1;
         const int count = answersInUse(q);
-        QList<int> correct;
-        for (int k = 1; k <= count; ++k) {
-            if (isMarkedCorrect(q.ARight, k))
-                correct.append(k);
-        }
+        const QList<int> correct = correctAnswers(q);
         if (correct.size() != 1) {
             output.skipped.append(QStringLiteral("Вопрос %1 не записан: верных ответов у него %2, "
                                                  "а в формате Aiken верный ответ ровно один")

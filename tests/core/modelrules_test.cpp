@@ -1,3 +1,4 @@
+#include "model/answerkey.h"
 #include "model/fieldplace.h"
 #include "model/grading.h"
 #include "model/linebreaks.h"
@@ -43,6 +44,30 @@ TEST(LineBreaks, storedTextComesBackFromTheEditorUnchanged)
 {
     const QString stored = QStringLiteral("Первая строка\r\n\r\nтретья\r\n");
     EXPECT_EQ(storedText(editorText(stored)), stored);
+}
+
+TEST(AnswerKey, countsOnlyTheCorrectAnswersInUse)
+{
+    struct Case
+    {
+        qint32 count;
+        const char *key;
+        int inUse;
+        QList<int> correct;
+    };
+    // A damaged file may give any count; a tick past the count is no part of the key.
+    const Case cases[] = {
+        {3, "1;3;", 3, {1, 3}}, {2, "1;3;", 2, {1}}, {9, "6;7;", 6, {6}},
+        {-1, "1;", 0, {}},      {4, "", 4, {}},      {6, "2;4;5;6;", 6, {2, 4, 5, 6}},
+    };
+    for (const Case &c : cases) {
+        TQuestion q = defaultQuestion(1);
+        q.ACount = c.count;
+        q.ARight = QString::fromLatin1(c.key);
+        EXPECT_EQ(answersInUse(q), c.inUse) << c.count;
+        EXPECT_EQ(correctAnswers(q), c.correct) << c.count << " " << c.key;
+        EXPECT_EQ(correctCount(q), c.correct.size()) << c.count << " " << c.key;
+    }
 }
 
 TEST(FieldPlace, namesEveryPlaceInTheAuthorsWords)

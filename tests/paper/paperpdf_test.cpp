@@ -68,16 +68,6 @@ QStringList printedPages(const TTest &test, const PaperOptions &options)
     return pdfPages(printedPdf(test, options));
 }
 
-std::set<int> correctAnswers(const TQuestion &q)
-{
-    std::set<int> correct;
-    for (int k = 1; k <= answersInUse(q); ++k) {
-        if (isMarkedCorrect(q.ARight, k))
-            correct.insert(k);
-    }
-    return correct;
-}
-
 // QString::count counts overlapping matches too.
 int matches(const QRegularExpression &pattern, const QString &text)
 {
@@ -136,7 +126,8 @@ TEST_P(PrintedPaperTest, variantsHoldEveryQuestionWholeAndTheKeyPointsAtTheCorre
                 ASSERT_TRUE(read.answers.contains(letter)) << letter.toStdString();
                 marked.insert(read.answers[letter].second);
             }
-            EXPECT_EQ(marked, correctAnswers(q))
+            const QList<int> correct = correctAnswers(q);
+            EXPECT_EQ(marked, std::set<int>(correct.begin(), correct.end()))
                 << "variant " << v + 1 << ", question " << read.number;
         }
         std::vector<int> inOrder(numbers.size());

@@ -40,10 +40,8 @@ QString answersText(const TQuestion &q)
 QString correctText(const TQuestion &q)
 {
     QStringList correct;
-    for (qint32 k = 1; k <= q.ACount; ++k) {
-        if (isMarkedCorrect(q.ARight, k))
-            correct.append(QString::number(k));
-    }
+    for (const int k : correctAnswers(q))
+        correct.append(QString::number(k));
     return correct.join(QStringLiteral(", "));
 }
 

@@ -23,10 +23,8 @@ QString answerList(quint8 marks)
 quint8 keyMarks(const TQuestion &question)
 {
     quint8 marks = 0;
-    for (int k = 1; k <= std::min(question.ACount, MaxAnswers); ++k) {
-        if (isMarkedCorrect(question.ARight, k))
-            marks |= quint8(1u << (k - 1));
-    }
+    for (const int k : correctAnswers(question))
+        marks |= quint8(1u << (k - 1));
     return marks;
 }
 

@@ -4,14 +4,8 @@
 #include "cli/jsonwriter.h"
 #include "model/linebreaks.h"
 
+// Texts go out as the editors hold them, one LF between lines, which is what JSON readers expect.
 namespace {
-
-// Texts keep their line breaks as CR LF in memory; JSON readers expect "\n". A text without a CR
-// is shared as it is, not copied.
-QString withLineFeeds(const QString &text)
-{
-    return text.contains(u'\r') ? withLineBreaks(text, u"\n") : text;
-}
 
 void writeQuestion(JsonWriter &json, const TQuestion &q)
 {
@@ -21,11 +15,11 @@ void writeQuestion(JsonWriter &json, const TQuestion &q)
     json.value("key", q.ARight);
     json.value("time", qint64(q.Time));
     json.value("hasImage", q.HasImage);
-    json.value("text", withLineFeeds(q.QText));
+    json.value("text", editorText(q.QText));
     const int inUse = answersInUse(q);
     QStringList answers;
     for (qint32 k = 0; k < inUse; ++k)
-        answers.append(withLineFeeds(q.Answers[k]));
+        answers.append(editorText(q.Answers[k]));
     json.value("answers", answers);
     json.endObject();
 }
@@ -34,10 +28,10 @@ QByteArray dumped(const TTest &test)
 {
     JsonWriter json;
     json.beginObject();
-    json.value("name", withLineFeeds(test.TestName));
-    json.value("discipline", withLineFeeds(test.TestDisc));
-    json.value("password", withLineFeeds(test.TestPass));
-    json.value("description", withLineFeeds(test.TestDesc));
+    json.value("name", editorText(test.TestName));
+    json.value("discipline", editorText(test.TestDisc));
+    json.value("password", editorText(test.TestPass));
+    json.value("description", editorText(test.TestDesc));
     json.value("byOrder", test.ByOrder);
     json.value("questionCount", qint64(test.QCount));
     json.value("max2", qint64(test.Max2));

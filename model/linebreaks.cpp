@@ -39,9 +39,10 @@ QString storedText(QStringView text)
     return withLineBreaks(text, u"\r\n");
 }
 
-QString editorText(QStringView stored)
+QString editorText(const QString &stored)
 {
-    return withLineBreaks(stored, u"\n");
+    // A text without a CR is already in the editors' form, and is shared rather than copied.
+    return stored.contains(u'\r') ? withLineBreaks(stored, u"\n") : stored;
 }
 
 QString oneLineAnswer(QStringView text)

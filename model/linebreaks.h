@@ -12,7 +12,7 @@ QString withLineBreaks(QStringView text, QStringView lineBreak);
 // A text as the test stores it, from an editor's text or a reader's.
 QString storedText(QStringView text);
 // A stored text as Qt's text editors hold it, one LF between lines.
-QString editorText(QStringView stored);
+QString editorText(const QString &stored);
 
 // An answer text typed into one line: every line break becomes two spaces, so words that stood
 // on two lines stay apart.

@@ -337,8 +337,8 @@ QString refusalAgainst(const Attempt &attempt, const TTest &test)
 {
     const auto refusalOf = [&test](qint32 index, const std::vector<qint32> &answerOrder) {
         if (index > qint64(test.Questions.size()))
-            return QStringLiteral("В тесте нет вопроса %1").arg(index);
-        const qint32 answerCount = test.Questions[std::size_t(index) - 1].ACount;
+            return noSuchQuestion(index);
+        const qint32 answerCount = answersInUse(test.Questions[std::size_t(index) - 1]);
         for (const qint32 k : answerOrder) {
             if (k > answerCount)
                 return QStringLiteral("В вопросе %1 нет ответа %2").arg(index).arg(k);

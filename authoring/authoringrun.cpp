@@ -245,7 +245,7 @@ void AuthoringRun::fillQuestionTable(TTest &test, const AddEntry &addEntry) cons
 void AuthoringRun::requireQuestion(qint32 n) const
 {
     if (n < 1 || n > CurrentTest.QCount)
-        throw AppError(AppError::Kind::BadFormat, QStringLiteral("В тесте нет вопроса %1").arg(n));
+        throw AppError(AppError::Kind::BadFormat, noSuchQuestion(n));
 }
 
 void AuthoringRun::save(SaveForm form, const FileCommitSteps &steps) const

@@ -25,3 +25,8 @@ int answersInUse(const TQuestion &q)
 {
     return std::clamp(q.ACount, 0, MaxAnswers);
 }
+
+QString noSuchQuestion(qint64 n)
+{
+    return QStringLiteral("В тесте нет вопроса %1").arg(n);
+}

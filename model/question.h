@@ -31,3 +31,6 @@ int answersInUse(const TQuestion &q);
 
 // "Вопрос " followed by n: a default question's text and every question's list entry.
 QString questionCaption(qint64 n);
+
+// What asking for question n of a test that has none says, wherever it was asked for.
+QString noSuchQuestion(qint64 n);

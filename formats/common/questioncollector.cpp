@@ -10,10 +10,11 @@ namespace {
 
 constexpr std::size_t MaxListedProblems = 1000;
 
-// Other formats break long answers for reading only: a break there is a space between words.
+// Other formats break long answers for reading only; an answer is one line, folded as the
+// editor folds a pasted one.
 QString answerText(const QString &answer, bool keepOuterSpaces)
 {
-    const QString text = withLineBreaks(answer, u" ");
+    const QString text = oneLineAnswer(answer);
     return keepOuterSpaces ? text : text.trimmed();
 }
 

@@ -52,6 +52,11 @@ const FileCase giftCases[] = {
      "q.gift",
      "2 &lt; 3 &amp; 3 &gt; 2?\\nда{T}",
      {"2 < 3 & 3 > 2?/да | +Верно | -Неверно"}},
+    // An answer stays one line, its break two spaces, as when one is pasted into the editor.
+    {"answerLineBreakFoldsAsTheEditorFoldsIt",
+     "q.gift",
+     "Свет?{=первая\\nстрока ~нет}",
+     {"Свет? | +первая  строка | -нет"}},
     {"pictureReferenceIsSaid",
      "q.gift",
      "[html]<p>Какого цвета?</p><img src=\"@@PLUGINFILE@@/red.png\">{=красный ~синий}",

@@ -1,5 +1,6 @@
 #include "results/classtables.h"
 
+#include "model/clocktext.h"
 #include "model/grading.h"
 
 namespace {
@@ -7,11 +8,6 @@ namespace {
 QString dateText(const QDateTime &when)
 {
     return when.toString(QStringLiteral("dd.MM.yyyy HH:mm"));
-}
-
-QString durationText(qint64 seconds)
-{
-    return QStringLiteral("%1:%2").arg(seconds / 60).arg(seconds % 60, 2, 10, QLatin1Char('0'));
 }
 
 QString stateText(ClassAttempt::State state)
@@ -53,12 +49,12 @@ ResultsTable studentsTable(const ResultsGroup &group, const ClassAnalysis &analy
                        {}};
     for (const StudentResult &student : analysis.students) {
         const ClassAttempt &a = group.attempts[student.counted];
-        table.rows.push_back(
-            {textCell(a.surname), textCell(a.name), textCell(a.className),
-             textCell(dateText(a.started)), textCell(durationText(a.secondsTaken())),
-             numberCell(student.correctCount), numberCell(student.grade),
-             textCell(student.gradeName), textCell(everyCount(group.attempts, student)),
-             textCell(attemptWarning(a))});
+        table.rows.push_back({textCell(a.surname), textCell(a.name), textCell(a.className),
+                              textCell(dateText(a.started)), textCell(clockText(a.secondsTaken())),
+                              numberCell(student.correctCount), numberCell(student.grade),
+                              textCell(student.gradeName),
+                              textCell(everyCount(group.attempts, student)),
+                              textCell(attemptWarning(a))});
     }
     return table;
 }

@@ -1,6 +1,7 @@
 #include "take/questionpage.h"
 
 #include "model/answerkey.h"
+#include "model/clocktext.h"
 #include "take/attemptorder.h"
 
 #include <QButtonGroup>
@@ -44,7 +45,7 @@ QLabel *label(const QString &objectName)
 QString timeLeftText(qint64 msLeft)
 {
     const qint64 seconds = (msLeft + 999) / 1000;
-    return QStringLiteral("Осталось %1:%2").arg(seconds / 60).arg(seconds % 60, 2, 10, QChar(u'0'));
+    return QStringLiteral("Осталось ") + clockText(seconds);
 }
 
 QuestionPage::QuestionPage(QWidget *parent) : QWidget(parent)

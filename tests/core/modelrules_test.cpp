@@ -1,4 +1,5 @@
 #include "model/answerkey.h"
+#include "model/clocktext.h"
 #include "model/fieldplace.h"
 #include "model/grading.h"
 #include "model/linebreaks.h"
@@ -68,6 +69,14 @@ TEST(AnswerKey, countsOnlyTheCorrectAnswersInUse)
         EXPECT_EQ(correctAnswers(q), c.correct) << c.count << " " << c.key;
         EXPECT_EQ(correctCount(q), c.correct.size()) << c.count << " " << c.key;
     }
+}
+
+TEST(ClockText, givesMinutesAndTwoDigitSeconds)
+{
+    const std::pair<qint64, const char *> cases[] = {
+        {0, "0:00"}, {5, "0:05"}, {60, "1:00"}, {125, "2:05"}, {3660, "61:00"}};
+    for (const auto &[seconds, text] : cases)
+        EXPECT_EQ(clockText(seconds), QString::fromLatin1(text)) << seconds;
 }
 
 TEST(FieldPlace, namesEveryPlaceInTheAuthorsWords)

@@ -49,18 +49,6 @@ Questions readQuestions(const QString &in, qint32 seconds, const QString &encodi
     return read;
 }
 
-std::optional<ExportFormat> exportFormatOf(const QString &path)
-{
-    const QString suffix = QFileInfo(path).suffix().toLower();
-    if (suffix == QLatin1String("gift"))
-        return ExportFormat::Gift;
-    if (suffix == QLatin1String("xml"))
-        return ExportFormat::MoodleXml;
-    if (suffix == QLatin1String("txt"))
-        return ExportFormat::Aiken;
-    return std::nullopt;
-}
-
 void writeTestFile(Questions &read, const QString &outPath)
 {
     read.test.TestPath = outPath;
@@ -112,7 +100,7 @@ int runConvert(const QStringList &args, CommandOutput &out)
     const std::optional<Options> options = parseOptions(args, out);
     if (!options)
         return ExitBadUsage;
-    const std::optional<ExportFormat> format = exportFormatOf(options->out);
+    const std::optional<ExportFormat> format = exportFormatOfFileName(options->out);
     if (!format && !isTestFile(options->out)) {
         return out.usageError(QStringLiteral("%1: формат записи определяется расширением: "
                                              ".tsf, .gift, .xml или .txt")

@@ -5,6 +5,34 @@
 #include "formats/moodlexml/moodlexmlwriter.h"
 #include "testfile/atomicfile.h"
 
+#include <QFileInfo>
+
+#include <array>
+
+QString exportSuffix(ExportFormat format)
+{
+    switch (format) {
+    case ExportFormat::Gift:
+        return QStringLiteral("gift");
+    case ExportFormat::Aiken:
+        return QStringLiteral("txt");
+    case ExportFormat::MoodleXml:
+        break;
+    }
+    return QStringLiteral("xml");
+}
+
+std::optional<ExportFormat> exportFormatOfFileName(const QString &path)
+{
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    for (const ExportFormat format :
+         std::array{ExportFormat::Gift, ExportFormat::Aiken, ExportFormat::MoodleXml}) {
+        if (suffix == exportSuffix(format))
+            return format;
+    }
+    return std::nullopt;
+}
+
 QStringList exportQuestions(const TTest &test, const std::vector<QImage> &pictures,
                             const QString &path, ExportFormat format)
 {

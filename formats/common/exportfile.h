@@ -5,9 +5,15 @@
 #include <QImage>
 #include <QStringList>
 
+#include <optional>
 #include <vector>
 
 enum class ExportFormat { Gift, Aiken, MoodleXml };
+
+// The ending a file written in format takes: "gift", "txt" for Aiken, "xml".
+QString exportSuffix(ExportFormat format);
+// The format a file name's ending asks for, in either case; nothing for another ending.
+std::optional<ExportFormat> exportFormatOfFileName(const QString &path);
 
 // Writes the test's questions to path in format, replacing any file there only when the new one
 // is complete, as a save does; pictures[n - 1] is question n's, null when it has none. Answers

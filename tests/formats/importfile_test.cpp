@@ -296,6 +296,24 @@ TEST(ExportQuestions, writesTheChosenFormatAndListsWhatAikenSkipped)
               QStringList({"Вопрос 1 | +Ответ 1 | -Ответ 2"}));
 }
 
+TEST(ExportQuestions, fileNameEndingNamesTheFormatBothWays)
+{
+    const std::pair<const char *, std::optional<ExportFormat>> cases[] = {
+        {"a/q.gift", ExportFormat::Gift},
+        {"q.TXT", ExportFormat::Aiken},
+        {"q.xml", ExportFormat::MoodleXml},
+        {"q.tsf", std::nullopt},
+        {"gift", std::nullopt},
+        {"q.gift.bak", std::nullopt},
+    };
+    for (const auto &[name, format] : cases) {
+        EXPECT_EQ(exportFormatOfFileName(QString::fromLatin1(name)), format) << name;
+        if (format) {
+            EXPECT_EQ(exportFormatOfFileName(QStringLiteral("q.") + exportSuffix(*format)), format);
+        }
+    }
+}
+
 TEST(ExportQuestions, unwritablePathIsReportedAndNothingIsWritten)
 {
     QTemporaryDir dir;

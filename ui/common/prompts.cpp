@@ -100,9 +100,10 @@ std::optional<ExportTarget> QtPrompts::chooseExportFile()
     const std::array formats{ExportFormat::MoodleXml, ExportFormat::Gift, ExportFormat::Aiken};
     const QStringList filters{QStringLiteral("Moodle XML (*.xml)"), QStringLiteral("GIFT (*.gift)"),
                               QStringLiteral("Aiken (*.txt)")};
-    const auto dialog =
-        makeFormatDialog(QStringLiteral("Экспорт вопросов"), filters,
-                         {QStringLiteral("xml"), QStringLiteral("gift"), QStringLiteral("txt")});
+    QStringList suffixes;
+    for (const ExportFormat format : formats)
+        suffixes.append(exportSuffix(format));
+    const auto dialog = makeFormatDialog(QStringLiteral("Экспорт вопросов"), filters, suffixes);
     const std::optional<QString> path = chosenPath(*dialog);
     if (!path)
         return std::nullopt;

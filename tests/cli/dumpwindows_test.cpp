@@ -1,13 +1,7 @@
 // What dump prints is what the windows show after opening the same file: the header in the
 // properties window, every question in the editor, or the same error message.
-#include "authoring/authoringrun.h"
 #include "tests/cli/toolrun.h"
-#include "tests/support/recordingprompts.h"
-#include "tests/support/uifixtures.h"
-#include "ui/Props/tfrmprops.h"
-#include "ui/Question/tfrmquestion.h"
-#include "ui/common/buttonedit.h"
-#include "ui/common/intspinedit.h"
+#include "tests/support/program.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -24,14 +18,8 @@
 
 namespace {
 
-struct Windows
+struct Windows : Program
 {
-    AuthoringRun run;
-    TTest &test = run.CurrentTest;
-    RecordingPrompts prompts;
-    TfrmQuestion editor{run, prompts};
-    TfrmProps props{run, prompts, editor};
-
     QString text(const QWidget &window, const char *name)
     {
         return control<QLineEdit>(window, name)->text();
@@ -48,13 +36,12 @@ struct Windows
     void open(const QString &path)
     {
         props.show();
-        prompts.testFileAnswers.push_back(path);
-        QTest::mouseClick(control<ButtonEdit>(props, "cePath")->button(), Qt::LeftButton);
+        choosePath(path);
     }
 
     // Presses "Редактирование вопросов"; work runs in the editor if it opens, which is then
     // closed so that a failing check cannot leave the run waiting.
-    void editQuestions(const std::function<void()> &work)
+    void editQuestionsIfTheyOpen(const std::function<void()> &work)
     {
         QTimer::singleShot(0, &editor, [&] {
             if (!editor.isVisible())
@@ -173,7 +160,7 @@ private slots:
 
         if (run.exitCode == 1) {
             if (w.prompts.errors.isEmpty())
-                w.editQuestions([] {});
+                w.editQuestionsIfTheyOpen([] {});
             QCOMPARE(firstShown(w.prompts), dumpedMessage(run.err, path));
             QVERIFY(run.out.isEmpty());
             return;
@@ -189,7 +176,7 @@ private slots:
         const QJsonArray questions = dump["questions"].toArray();
         QCOMPARE(questions.size(), dump["questionCount"].toInt());
         qint32 shown = 0;
-        w.editQuestions([&] {
+        w.editQuestionsIfTheyOpen([&] {
             for (qint32 n = 1; n <= qint32(questions.size()); ++n) {
                 compareQuestion(w, n, questions[n - 1].toObject());
                 if (QTest::currentTestFailed())

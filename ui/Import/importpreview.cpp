@@ -32,7 +32,7 @@ QString beginning(const QString &text)
 QString answersText(const TQuestion &q)
 {
     QStringList answers;
-    for (qint32 k = 1; k <= q.ACount; ++k)
+    for (qint32 k = 1; k <= answersInUse(q); ++k)
         answers.append(QStringLiteral("%1) %2").arg(k).arg(q.Answers[std::size_t(k) - 1]));
     return answers.join(QStringLiteral("; "));
 }

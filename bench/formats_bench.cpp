@@ -29,8 +29,7 @@ QByteArray numberedBytes(const TTest &test)
 {
     QString text;
     for (const TQuestion &q : test.Questions) {
-        text +=
-            QString::number(q.Index) + QLatin1String(". ") + withLineBreaks(q.QText, u" ") + u'\n';
+        text += QString::number(q.Index) + QLatin1String(". ") + oneLineText(q.QText) + u'\n';
         for (int k = 1; k <= q.ACount; ++k) {
             text += (k == 2 ? QLatin1String("*") : QLatin1String("")) + QChar(u'а' + k - 1) +
                     QLatin1String(") ") + q.Answers[k - 1] + u'\n';

@@ -49,3 +49,8 @@ QString oneLineAnswer(QStringView text)
 {
     return withLineBreaks(text, u"  ");
 }
+
+QString oneLineText(QStringView text)
+{
+    return withLineBreaks(text, u" ");
+}

@@ -17,3 +17,7 @@ QString editorText(const QString &stored);
 // An answer text typed into one line: every line break becomes two spaces, so words that stood
 // on two lines stay apart.
 QString oneLineAnswer(QStringView text);
+
+// A question text where only one line fits, in a list or a format without line breaks: every
+// line break becomes one space, as the description's do when a test is opened.
+QString oneLineText(QStringView text);

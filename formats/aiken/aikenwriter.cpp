@@ -7,12 +7,6 @@
 
 namespace {
 
-// Aiken gives every text one line.
-QString oneLine(const QString &text)
-{
-    return withLineBreaks(text, u" ");
-}
-
 // A question line that a reader would take for a choice or the answer line, or miss entirely.
 bool readsAsQuestionLine(const QString &line)
 {
@@ -39,7 +33,7 @@ ExportedQuestions aikenBytes(const TTest &test)
                                       .arg(correct.size()));
             continue;
         }
-        const QString line = oneLine(q.QText).trimmed();
+        const QString line = oneLineText(q.QText).trimmed();
         if (!readsAsQuestionLine(line)) {
             output.skipped.append(QStringLiteral("Вопрос %1 не записан: его текст «%2» в формате "
                                                  "Aiken прочтётся не как вопрос")
@@ -49,7 +43,8 @@ ExportedQuestions aikenBytes(const TTest &test)
         }
         out += line + u'\n';
         for (int k = 1; k <= count; ++k)
-            out += QChar(u'A' + k - 1) + QLatin1String(") ") + oneLine(q.Answers[k - 1]) + u'\n';
+            out +=
+                QChar(u'A' + k - 1) + QLatin1String(") ") + oneLineText(q.Answers[k - 1]) + u'\n';
         out +=
             QLatin1String("ANSWER: ") + QChar(u'A' + correct.front() - 1) + QLatin1String("\n\n");
     }

@@ -14,19 +14,20 @@ struct BreakCase
     const char16_t *stored;
     const char16_t *editor;
     const char16_t *oneLine;
+    const char16_t *oneLineText;
 };
 
 // Each form a pasted line break can take counts once, wherever it stands.
 const BreakCase breakCases[] = {
-    {u"", u"", u"", u""},
-    {u"a", u"a", u"a", u"a"},
-    {u"a\r\nb", u"a\r\nb", u"a\nb", u"a  b"},
-    {u"a\nb", u"a\r\nb", u"a\nb", u"a  b"},
-    {u"a\rb", u"a\r\nb", u"a\nb", u"a  b"},
-    {u"a\n\rb", u"a\r\n\r\nb", u"a\n\nb", u"a    b"},
-    {u"\r\n\r\n", u"\r\n\r\n", u"\n\n", u"    "},
-    {u"a\r", u"a\r\n", u"a\n", u"a  "},
-    {u"|||", u"|||", u"|||", u"|||"},
+    {u"", u"", u"", u"", u""},
+    {u"a", u"a", u"a", u"a", u"a"},
+    {u"a\r\nb", u"a\r\nb", u"a\nb", u"a  b", u"a b"},
+    {u"a\nb", u"a\r\nb", u"a\nb", u"a  b", u"a b"},
+    {u"a\rb", u"a\r\nb", u"a\nb", u"a  b", u"a b"},
+    {u"a\n\rb", u"a\r\n\r\nb", u"a\n\nb", u"a    b", u"a  b"},
+    {u"\r\n\r\n", u"\r\n\r\n", u"\n\n", u"    ", u"  "},
+    {u"a\r", u"a\r\n", u"a\n", u"a  ", u"a "},
+    {u"|||", u"|||", u"|||", u"|||", u"|||"},
 };
 
 } // namespace
@@ -38,6 +39,7 @@ TEST(LineBreaks, everyFormCountsAsOneBreak)
         EXPECT_EQ(storedText(text), QString::fromUtf16(c.stored)) << text.toStdString();
         EXPECT_EQ(editorText(text), QString::fromUtf16(c.editor)) << text.toStdString();
         EXPECT_EQ(oneLineAnswer(text), QString::fromUtf16(c.oneLine)) << text.toStdString();
+        EXPECT_EQ(oneLineText(text), QString::fromUtf16(c.oneLineText)) << text.toStdString();
     }
 }
 

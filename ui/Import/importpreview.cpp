@@ -25,7 +25,7 @@ constexpr qsizetype ShownTextLength = 80;
 
 QString beginning(const QString &text)
 {
-    const QString flat = withLineBreaks(text, u" ");
+    const QString flat = oneLineText(text);
     return flat.size() > ShownTextLength ? flat.left(ShownTextLength) + u'…' : flat;
 }
 

@@ -42,22 +42,20 @@ QSizeF printedMillimetres(const QSize &points)
 std::vector<PrintedPicture> loadPrintedPictures(const TTest &test, QStringList &problems)
 {
     std::vector<PrintedPicture> pictures(test.Questions.size());
-    for (qint32 n = 1; n <= qint32(test.Questions.size()); ++n) {
-        if (!test.Questions[std::size_t(n) - 1].HasImage)
-            continue;
-        try {
-            const std::optional<QImage> picture = loadQuestionPicture(test.TestPath, n);
+    readPicturesOfTest(
+        test,
+        [&](qint32 n, const std::optional<QImage> &picture) {
             if (!picture)
                 problems << QStringLiteral("Вопрос %1 напечатан без рисунка: нет файла %2")
                                 .arg(n)
                                 .arg(PicturePath(test.TestPath, n));
             else if (!picture->isNull())
                 pictures[std::size_t(n) - 1] = shrunk(*picture);
-        } catch (const AppError &error) {
+        },
+        [&problems](qint32 n, const AppError &error) {
             problems << QStringLiteral("Вопрос %1 напечатан без рисунка: %2")
                             .arg(n)
                             .arg(error.message());
-        }
-    }
+        });
     return pictures;
 }

@@ -1,5 +1,6 @@
 #include "picture/questionpicture.h"
 
+#include "model/apperror.h"
 #include "picture/bitmapfile.h"
 
 #include <QFileInfo>
@@ -23,12 +24,31 @@ void storeQuestionPicture(const QString &testPath, qint64 n, const QImage &pictu
     writeBitmap(PicturePath(testPath, n), picture);
 }
 
+void readPicturesOfTest(const TTest &test,
+                        const std::function<void(qint32 n, std::optional<QImage> picture)> &take,
+                        const std::function<void(qint32 n, const AppError &error)> &failed)
+{
+    for (qint32 n = 1; n <= qint32(test.Questions.size()); ++n) {
+        if (!test.Questions[std::size_t(n) - 1].HasImage)
+            continue;
+        std::optional<QImage> picture;
+        try {
+            picture = loadQuestionPicture(test.TestPath, n);
+        } catch (const AppError &error) {
+            if (!failed)
+                throw;
+            failed(n, error);
+            continue;
+        }
+        take(n, std::move(picture));
+    }
+}
+
 std::vector<QImage> picturesOfTest(const TTest &test)
 {
     std::vector<QImage> pictures(test.Questions.size());
-    for (std::size_t i = 0; i < test.Questions.size(); ++i) {
-        if (test.Questions[i].HasImage)
-            pictures[i] = loadQuestionPicture(test.TestPath, qint64(i) + 1).value_or(QImage());
-    }
+    readPicturesOfTest(test, [&pictures](qint32 n, std::optional<QImage> picture) {
+        pictures[std::size_t(n) - 1] = std::move(picture).value_or(QImage());
+    });
     return pictures;
 }

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QString>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -16,6 +17,16 @@ QString PicturePath(const QString &testPath, qint64 n);
 // Question n's picture when its file exists; nothing when there is none. Throws AppError as
 // readBitmap does when the file is there but cannot be read.
 std::optional<QImage> loadQuestionPicture(const QString &testPath, qint64 n);
+
+class AppError;
+
+// Reads the picture of every question whose "image_" is set, in question order and one at a
+// time, so a caller that shrinks each at once never holds two whole: take(n, picture) gets each,
+// nothing when its file is not there. A picture that cannot be read goes to failed(n, error), and
+// the next is read; without failed, the AppError is thrown as loadQuestionPicture throws it.
+void readPicturesOfTest(const TTest &test,
+                        const std::function<void(qint32 n, std::optional<QImage> picture)> &take,
+                        const std::function<void(qint32 n, const AppError &error)> &failed = {});
 
 // The picture of every question whose "image_" is set, at [n - 1]; null where there is none.
 // Throws AppError as loadQuestionPicture does.

@@ -1,5 +1,8 @@
+#include "model/apperror.h"
 #include "picture/questionpicture.h"
 #include "tests/support/corefixtures.h"
+
+#include <QTemporaryDir>
 
 TEST(PicturePathTest, namesTheBitmapInTheTestsFolder)
 {
@@ -7,4 +10,33 @@ TEST(PicturePathTest, namesTheBitmapInTheTestsFolder)
     EXPECT_EQ(PicturePath("/t.v/other.tsf", 1), QStringLiteral("/t.v/bitmap1.bmp"));
     EXPECT_EQ(PicturePath("math.tsf", 3), QStringLiteral("bitmap3.bmp"));
     EXPECT_EQ(PicturePath("", 200), QStringLiteral("bitmap200.bmp"));
+}
+
+TEST(PicturesOfTestTest, readsEachAnnouncedPictureAndStopsAtAnUnreadableOne)
+{
+    QTemporaryDir folder;
+    TTest test = freshTest(4, folder.filePath(QStringLiteral("t.tsf")));
+    QImage picture(3, 2, QImage::Format_RGB32);
+    picture.fill(Qt::darkBlue);
+    for (qint32 n : {1, 2})
+        test.question(n).HasImage = true;
+    storeQuestionPicture(test.TestPath, 1, picture);
+    storeQuestionPicture(test.TestPath, 3, picture); // not announced by its question
+    // Question 2 has no file.
+    const std::vector<QImage> pictures = picturesOfTest(test);
+    ASSERT_EQ(pictures.size(), 4u);
+    EXPECT_EQ(pictures[0].size(), picture.size());
+    for (std::size_t i : {1u, 2u, 3u})
+        EXPECT_TRUE(pictures[i].isNull()) << i + 1;
+
+    test.question(4).HasImage = true;
+    ASSERT_TRUE(writeBytes(PicturePath(test.TestPath, 4), "too short"));
+    EXPECT_APP_ERROR(picturesOfTest(test), QStringLiteral("Stream read error"));
+    QList<qint32> read;
+    QList<qint32> failed;
+    readPicturesOfTest(
+        test, [&](qint32 n, const std::optional<QImage> &) { read.append(n); },
+        [&](qint32 n, const AppError &) { failed.append(n); });
+    EXPECT_EQ(read, QList<qint32>({1, 2}));
+    EXPECT_EQ(failed, QList<qint32>({4}));
 }

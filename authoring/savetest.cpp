@@ -7,9 +7,10 @@
 
 void saveTest(const TTest &test, SaveForm form, const FileCommitSteps &steps)
 {
-    const QByteArray plain = SaveTestFile(test, steps);
-    if (form == SaveForm::Scrambled)
-        writeFileOrThrow(test.TestPath, scrambledBytes(plain), steps);
+    if (form == SaveForm::Plain)
+        SaveTestFile(test, steps);
+    else // scrambled in memory: the answers and the password never reach the disk readable
+        SaveTestFile(test, scrambledBytes, steps);
 }
 
 void scrambleTestFile(const QString &from, const QString &to)

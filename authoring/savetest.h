@@ -7,10 +7,9 @@
 
 enum class SaveForm { Plain, Scrambled };
 
-// Writes test to its TestPath; scrambled, the plain file is written first and then replaced by
-// its scrambled bytes, made from the bytes in memory. Throws AppError "Unable to write to %s"
-// when the plain file cannot be written, "Cannot create file "%s". %s" when the scrambled one
-// cannot (the plain file then stays), or the encoding or out-of-memory message.
+// Writes test to its TestPath, plain or scrambled, in one atomic write: a scrambled test is
+// scrambled in memory, so no plain copy of it is ever left on disk. Throws AppError as
+// SaveTestFile does.
 void saveTest(const TTest &test, SaveForm form,
               const FileCommitSteps &steps = FileCommitSteps::system());
 

@@ -136,11 +136,18 @@ QByteArray testFileBytes(const TTest &test)
     return out.take();
 }
 
-QByteArray SaveTestFile(const TTest &test, const FileCommitSteps &steps)
+void SaveTestFile(const TTest &test, const FileCommitSteps &steps)
+{
+    SaveTestFile(
+        test, [](QByteArrayView bytes) { return bytes.toByteArray(); }, steps);
+}
+
+void SaveTestFile(const TTest &test, const std::function<QByteArray(QByteArrayView)> &encode,
+                  const FileCommitSteps &steps)
 {
     QByteArray bytes;
     try {
-        bytes = testFileBytes(test);
+        bytes = encode(testFileBytes(test));
     } catch (const std::bad_alloc &) {
         throw AppError(AppError::Kind::OutOfMemory, Messages::testFileCreationFailed());
     }
@@ -148,5 +155,4 @@ QByteArray SaveTestFile(const TTest &test, const FileCommitSteps &steps)
         throw AppError(AppError::Kind::CannotWrite, Messages::unableToWrite(test.TestPath))
             .withCause(result.authorCause());
     }
-    return bytes;
 }

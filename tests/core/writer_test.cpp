@@ -1,5 +1,7 @@
+#include "authoring/savetest.h"
 #include "model/apperror.h"
 #include "testfile/ansitext.h"
+#include "testfile/scrambler.h"
 #include "testfile/textlines.h"
 #include "testfile/writer.h"
 #include "tests/support/corefixtures.h"
@@ -202,4 +204,35 @@ TEST_F(FailedSave, failedFolderSyncIsReportedAfterTheFileIsInPlace)
     EXPECT_APP_ERROR(SaveTestFile(next, FailingStep(FailingStep::FolderSync)),
                      QStringLiteral("Unable to write to %1").arg(path));
     EXPECT_EQ(readBytes(path), testFileBytes(next));
+}
+
+// Counts the files installed; with failAfter, every commit past that many fails.
+class CountingCommits : public FileCommitSteps
+{
+public:
+    explicit CountingCommits(int failAfter = -1) : m_failAfter(failAfter) {}
+    bool commit(QSaveFile &file) const override
+    {
+        ++commits;
+        return (m_failAfter < 0 || commits <= m_failAfter) && FileCommitSteps::commit(file);
+    }
+    mutable int commits = 0;
+
+private:
+    int m_failAfter;
+};
+
+// A scrambled test hides its answers and password: no plain copy of it may be installed on
+// the way, not even for a moment, nor left behind when the save fails.
+TEST_F(FailedSave, scrambledSaveInstallsOnlyTheScrambledFile)
+{
+    EXPECT_APP_ERROR(saveTest(freshTest(5, path), SaveForm::Scrambled, CountingCommits(0)),
+                     QStringLiteral("Unable to write to %1").arg(path));
+    expectEarlierFileKept();
+
+    const TTest next = freshTest(5, path);
+    const CountingCommits counting;
+    saveTest(next, SaveForm::Scrambled, counting);
+    EXPECT_EQ(counting.commits, 1);
+    EXPECT_EQ(readBytes(path), scrambledBytes(testFileBytes(next)));
 }

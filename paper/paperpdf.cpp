@@ -14,6 +14,8 @@
 #include <algorithm>
 #include <exception>
 #include <functional>
+#include <future>
+#include <latch>
 #include <memory>
 
 namespace {
@@ -66,6 +68,13 @@ QByteArray pagesAsPdf(const Booklet &booklet, const QString &title, std::size_t 
                     [&](QPdfWriter &writer) { printPages(booklet, writer, first, last); });
 }
 
+// A thread's share of the pages, drawn and read back for joining; none when the share has no
+// pages.
+struct DrawnShare
+{
+    std::promise<const PdfPart *> done;
+};
+
 } // namespace
 
 void printBooklet(const Booklet &booklet, QPagedPaintDevice &device)
@@ -99,37 +108,54 @@ int usefulThreadCount(const PaperMaterials &materials)
 
 QByteArray renderPdf(const PaperMaterials &materials, int threads)
 {
-    const std::size_t shares = std::size_t(std::max(threads, 1));
-    std::vector<QByteArray> files(shares);
-    std::vector<std::exception_ptr> failures(shares);
+    if (threads <= 1)
+        return renderPdf(layOutBooklet(materials), materials.test.TestName);
+    const std::size_t shares = std::size_t(threads);
+    std::vector<DrawnShare> drawn(shares);
+    std::latch joined(1);
     // Laying the whole booklet out is quick beside drawing it to PDF, so each thread lays it out
-    // for itself, with fonts of its own, and draws its share of the pages.
-    const auto render = [&](std::size_t share) {
+    // for itself, with fonts of its own, and draws its share of the pages; it reads its part back
+    // for joining at once, and lets it go only once the whole is written, in its own heap.
+    const auto drawShare = [&](std::size_t share) {
+        std::unique_ptr<PdfPart> part;
         try {
             const Booklet booklet = layOutBooklet(materials);
             const std::size_t pages = booklet.pages.size();
             const std::size_t first = pages * share / shares;
             const std::size_t last = pages * (share + 1) / shares;
             if (first < last)
-                files[share] = pagesAsPdf(booklet, materials.test.TestName, first, last);
+                part = std::make_unique<PdfPart>(
+                    pagesAsPdf(booklet, materials.test.TestName, first, last), int(share));
+            drawn[share].done.set_value(part.get());
         } catch (...) {
-            failures[share] = std::current_exception();
+            drawn[share].done.set_exception(std::current_exception());
         }
+        joined.wait();
     };
     std::vector<std::unique_ptr<QThread>> workers;
-    for (std::size_t share = 1; share < shares; ++share) {
-        workers.emplace_back(QThread::create(render, share));
+    for (std::size_t share = 0; share < shares; ++share) {
+        workers.emplace_back(QThread::create(drawShare, share));
         workers.back()->start();
     }
-    render(0);
+    // The parts are joined in order as they come, while the later ones are still being drawn.
+    QByteArray whole;
+    std::exception_ptr failure;
+    try {
+        PdfJoiner joiner;
+        for (DrawnShare &share : drawn) {
+            if (const PdfPart *part = share.done.get_future().get())
+                joiner.append(*part);
+        }
+        whole = joiner.written();
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    joined.count_down();
     for (const auto &worker : workers)
         worker->wait();
-    for (const std::exception_ptr &failure : failures) {
-        if (failure)
-            std::rethrow_exception(failure);
-    }
-    std::erase_if(files, [](const QByteArray &file) { return file.isEmpty(); });
-    return files.size() == 1 ? files.front() : joinPdfFiles(files);
+    if (failure)
+        std::rethrow_exception(failure);
+    return whole;
 }
 
 QStringList savePaperPdf(const TTest &test, const PaperOptions &options, const QString &path)

@@ -3,14 +3,13 @@
 #include "model/apperror.h"
 
 #include <qpdf/Buffer.hh>
+#include <qpdf/Pipeline.hh>
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFObjectHandle.hh>
 #include <qpdf/QPDFPageDocumentHelper.hh>
 #include <qpdf/QPDFWriter.hh>
 
 #include <algorithm>
-#include <functional>
-#include <future>
 #include <map>
 #include <memory>
 #include <string>
@@ -75,25 +74,24 @@ private:
     int m_next;
 };
 
-// Far more subsets than Qt makes in one part, so no two parts' tags meet.
-constexpr int TagsPerPart = 100000;
-
-std::unique_ptr<QPDF> readPart(const QByteArray &bytes, int index)
-{
-    auto part = std::make_unique<QPDF>();
-    part->setSuppressWarnings(true);
-    // A part QPDFWriter wrote needs no repair; one that does is not what we drew.
-    part->setAttemptRecovery(false);
-    part->processMemoryFile("part", bytes.constData(), std::size_t(bytes.size()));
-    SubsetRenamer(index * TagsPerPart).renameIn(*part);
-    return part;
-}
-
 // Each part embeds the pictures on its pages; the joined file keeps one of each, found by its
 // bytes, its dictionary and its soft mask's.
 class PictureMerger
 {
 public:
+    void mergeOn(QPDFPageObjectHelper &page)
+    {
+        QPDFObjectHandle drawn = page.getAttribute("/Resources", false).getKey("/XObject");
+        if (!drawn.isDictionary())
+            return;
+        for (const std::string &name : drawn.getKeys()) {
+            QPDFObjectHandle object = drawn.getKey(name);
+            if (object.isImage())
+                drawn.replaceKey(name, kept(object));
+        }
+    }
+
+private:
     QPDFObjectHandle kept(QPDFObjectHandle picture)
     {
         const auto known = m_kept.find(picture.getObjGen());
@@ -113,67 +111,112 @@ public:
         return first;
     }
 
-private:
     std::map<std::string, QPDFObjectHandle> m_byContent;
     std::map<QPDFObjGen, QPDFObjectHandle> m_kept;
 };
 
-void mergePictures(QPDFPageDocumentHelper &pages)
+// Far more subsets than Qt makes in one part, so no two parts' tags meet.
+constexpr int TagsPerPart = 100000;
+
+// qpdf throws its own exceptions and standard ones alike on a part it cannot take.
+template <typename Work> auto unlessMalformed(Work work)
 {
-    PictureMerger merger;
-    for (QPDFPageObjectHelper &page : pages.getAllPages()) {
-        QPDFObjectHandle drawn = page.getAttribute("/Resources", false).getKey("/XObject");
-        if (!drawn.isDictionary())
-            continue;
-        for (const std::string &name : drawn.getKeys()) {
-            QPDFObjectHandle object = drawn.getKey(name);
-            if (object.isImage())
-                drawn.replaceKey(name, merger.kept(object));
-        }
+    try {
+        return work();
+    } catch (const std::bad_alloc &) {
+        throw;
+    } catch (const std::exception &) {
+        throw malformed();
     }
 }
 
-QByteArray joined(const std::vector<QByteArray> &files)
+// Writes straight into the bytes handed back, without a buffer of qpdf's own to copy from.
+class ByteArrayPipeline final : public Pipeline
 {
-    // Reading a part is most of the joining's work and needs nothing of the other parts.
-    std::vector<std::future<std::unique_ptr<QPDF>>> reading;
-    for (std::size_t i = 0; i < files.size(); ++i)
-        reading.push_back(std::async(std::launch::async, readPart, std::cref(files[i]), int(i)));
-    std::vector<std::unique_ptr<QPDF>> parts;
-    for (auto &part : reading)
-        parts.push_back(part.get());
-    QPDF whole;
-    whole.emptyPDF();
-    QPDFPageDocumentHelper pages(whole);
-    for (const std::unique_ptr<QPDF> &part : parts)
-        for (QPDFPageObjectHelper &page : QPDFPageDocumentHelper(*part).getAllPages())
-            pages.addPage(page, false);
-    const QPDFObjectHandle info = parts.front()->getTrailer().getKey("/Info");
-    if (info.isIndirect())
-        whole.getTrailer().replaceKey("/Info", whole.copyForeignObject(info));
-    mergePictures(pages);
+public:
+    explicit ByteArrayPipeline(QByteArray &bytes) : Pipeline("joined", nullptr), m_bytes(bytes) {}
 
-    QPDFWriter writer(whole);
-    writer.setOutputMemory();
-    // The parts' streams are compressed already; copying them as they are is what takes no time.
-    writer.setDecodeLevel(qpdf_dl_none);
-    writer.write();
-    const std::shared_ptr<Buffer> out = writer.getBufferSharedPointer();
-    return QByteArray(reinterpret_cast<const char *>(out->getBuffer()), qsizetype(out->getSize()));
-}
+    void write(unsigned char const *data, std::size_t length) override
+    {
+        m_bytes.append(reinterpret_cast<const char *>(data), qsizetype(length));
+    }
+    void finish() override {}
+
+private:
+    QByteArray &m_bytes;
+};
 
 } // namespace
+
+PdfPart::PdfPart(QByteArray bytes, int index)
+    : m_bytes(std::move(bytes)), m_pdf(std::make_unique<QPDF>())
+{
+    unlessMalformed([this, index] {
+        m_pdf->setSuppressWarnings(true);
+        // A part QPDFWriter wrote needs no repair; one that does is not what we drew.
+        m_pdf->setAttemptRecovery(false);
+        m_pdf->processMemoryFile("part", m_bytes.constData(), std::size_t(m_bytes.size()));
+        SubsetRenamer(index * TagsPerPart).renameIn(*m_pdf);
+    });
+}
+
+PdfPart::~PdfPart() = default;
+
+struct PdfJoiner::Joined
+{
+    QPDF whole;
+    PictureMerger pictures;
+    bool titled = false;
+};
+
+PdfJoiner::PdfJoiner() : m_joined(std::make_unique<Joined>())
+{
+    m_joined->whole.emptyPDF();
+}
+
+PdfJoiner::~PdfJoiner() = default;
+
+void PdfJoiner::append(const PdfPart &part)
+{
+    unlessMalformed([this, &part] {
+        QPDF &whole = m_joined->whole;
+        QPDFPageDocumentHelper pages(whole);
+        for (QPDFPageObjectHelper &page : QPDFPageDocumentHelper(*part.m_pdf).getAllPages()) {
+            QPDFPageObjectHelper copied(whole.copyForeignObject(page.getObjectHandle()));
+            pages.addPage(copied, false);
+            m_joined->pictures.mergeOn(copied);
+        }
+        const QPDFObjectHandle info = part.m_pdf->getTrailer().getKey("/Info");
+        if (!m_joined->titled && info.isIndirect())
+            whole.getTrailer().replaceKey("/Info", whole.copyForeignObject(info));
+        m_joined->titled = true;
+    });
+}
+
+QByteArray PdfJoiner::written()
+{
+    return unlessMalformed([this] {
+        QByteArray bytes;
+        ByteArrayPipeline out(bytes);
+        QPDFWriter writer(m_joined->whole);
+        writer.setOutputPipeline(&out);
+        // The parts' streams are compressed already; copying them as they are is what takes no
+        // time.
+        writer.setDecodeLevel(qpdf_dl_none);
+        writer.write();
+        return bytes;
+    });
+}
 
 QByteArray joinPdfFiles(const std::vector<QByteArray> &files)
 {
     if (files.empty())
         throw malformed();
-    try {
-        return joined(files);
-    } catch (const std::bad_alloc &) {
-        throw;
-    } catch (const std::exception &) {
-        // qpdf throws its own exceptions and standard ones alike on a part it cannot take.
-        throw malformed();
+    std::vector<std::unique_ptr<PdfPart>> parts;
+    PdfJoiner joiner;
+    for (const QByteArray &file : files) {
+        parts.push_back(std::make_unique<PdfPart>(file, int(parts.size())));
+        joiner.append(*parts.back());
     }
+    return joiner.written();
 }

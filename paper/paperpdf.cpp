@@ -12,11 +12,14 @@
 #include <QThread>
 
 #include <algorithm>
+#include <atomic>
 #include <exception>
 #include <functional>
 #include <future>
 #include <latch>
 #include <memory>
+#include <optional>
+#include <utility>
 
 namespace {
 
@@ -25,19 +28,20 @@ constexpr qsizetype LettersPerThread = 200'000;
 // Every thread embeds its own copy of the fonts' subsets and holds a layout of its own.
 constexpr int MostThreads = 8;
 
-// Pages [first, last) of the booklet.
-void printPages(const Booklet &booklet, QPagedPaintDevice &device, std::size_t first,
-                std::size_t last)
+// Draws the pages that next names, one after another, until it names none.
+void printPages(const Booklet &booklet, QPagedPaintDevice &device,
+                const std::function<std::optional<std::size_t>()> &next)
 {
     QPainter painter(&device);
     const qreal scaleX = device.logicalDpiX() / LayoutDotsPerInch;
     const qreal scaleY = device.logicalDpiY() / LayoutDotsPerInch;
-    for (std::size_t page = first; page < last; ++page) {
-        if (page != first)
+    bool first = true;
+    for (std::optional<std::size_t> page = next(); page; page = next()) {
+        if (!std::exchange(first, false))
             device.newPage();
         painter.save();
         painter.scale(scaleX, scaleY);
-        booklet.pages[page](painter);
+        booklet.pages[*page](painter);
         painter.restore();
     }
 }
@@ -61,30 +65,101 @@ QByteArray writePdf(const QPageSize &paper, const QString &title,
     return bytes;
 }
 
-QByteArray pagesAsPdf(const Booklet &booklet, const QString &title, std::size_t first,
-                      std::size_t last)
+std::function<std::optional<std::size_t>()> everyPage(const Booklet &booklet)
 {
-    return writePdf(QPageSize(booklet.paperMillimetres, QPageSize::Millimeter), title,
-                    [&](QPdfWriter &writer) { printPages(booklet, writer, first, last); });
+    return [page = std::size_t(0), pages = booklet.pages.size()]() mutable {
+        return page < pages ? std::optional(page++) : std::nullopt;
+    };
 }
 
-// A thread's share of the pages, drawn and read back for joining; none when the share has no
-// pages.
+QByteArray pagesAsPdf(const Booklet &booklet, const QString &title,
+                      const std::function<std::optional<std::size_t>()> &next)
+{
+    return writePdf(QPageSize(booklet.paperMillimetres, QPageSize::Millimeter), title,
+                    [&](QPdfWriter &writer) { printPages(booklet, writer, next); });
+}
+
+// The booklet's pages in runs of a few, handed to whichever thread asks first, so that a thread
+// slowed down (by pages of pictures, or by a busy machine) draws fewer of them.
+class PageRuns
+{
+public:
+    static constexpr std::size_t Pages = 8;
+
+    // The first page of the next run nobody has claimed yet, of a booklet of pages pages; none
+    // when all are taken.
+    std::optional<std::size_t> claim(std::size_t pages)
+    {
+        const std::size_t first = m_next++ * Pages;
+        if (first >= pages)
+            return std::nullopt;
+        return first;
+    }
+
+private:
+    std::atomic<std::size_t> m_next = 0;
+};
+
+// What a thread drew: its part, none when every run was taken before it asked, and the first
+// page of each run in it, in the order drawn.
 struct DrawnShare
 {
-    std::promise<const PdfPart *> done;
+    std::unique_ptr<PdfPart> part;
+    std::vector<std::size_t> runs;
+    std::size_t pages = 0; // of the whole booklet
 };
+
+DrawnShare drawShare(const PaperMaterials &materials, PageRuns &runs, int share)
+{
+    DrawnShare drawn;
+    const Booklet booklet = layOutBooklet(materials);
+    drawn.pages = booklet.pages.size();
+    std::optional<std::size_t> page = runs.claim(drawn.pages);
+    if (!page)
+        return drawn;
+    drawn.runs.push_back(*page);
+    const auto next = [&]() -> std::optional<std::size_t> {
+        std::optional<std::size_t> current = page;
+        if (page && (++*page % PageRuns::Pages == 0 || *page >= drawn.pages)) {
+            page = runs.claim(drawn.pages);
+            if (page)
+                drawn.runs.push_back(*page);
+        }
+        return current;
+    };
+    drawn.part =
+        std::make_unique<PdfPart>(pagesAsPdf(booklet, materials.test.TestName, next), share);
+    return drawn;
+}
+
+// The threads' parts joined, each run of pages in its place.
+QByteArray joinedRuns(const std::vector<const DrawnShare *> &shares)
+{
+    std::vector<std::pair<const PdfPart *, int>> runs; // the part, and the run's first page there
+    for (const DrawnShare *share : shares) {
+        runs.resize(std::max(runs.size(), share->pages / PageRuns::Pages + 1));
+        for (std::size_t k = 0; k < share->runs.size(); ++k)
+            runs[share->runs[k] / PageRuns::Pages] = {share->part.get(), int(k * PageRuns::Pages)};
+    }
+    PdfJoiner joiner;
+    const std::size_t pages = shares.front()->pages;
+    for (std::size_t run = 0; run < runs.size() && run * PageRuns::Pages < pages; ++run) {
+        const int count = int(std::min(PageRuns::Pages, pages - run * PageRuns::Pages));
+        joiner.append(*runs[run].first, runs[run].second, count);
+    }
+    return joiner.written();
+}
 
 } // namespace
 
 void printBooklet(const Booklet &booklet, QPagedPaintDevice &device)
 {
-    printPages(booklet, device, 0, booklet.pages.size());
+    printPages(booklet, device, everyPage(booklet));
 }
 
 QByteArray renderPdf(const Booklet &booklet, const QString &title)
 {
-    return pagesAsPdf(booklet, title, 0, booklet.pages.size());
+    return pagesAsPdf(booklet, title, everyPage(booklet));
 }
 
 QByteArray renderPdf(const QTextDocument &document, PaperSize paper, const QString &title)
@@ -111,42 +186,37 @@ QByteArray renderPdf(const PaperMaterials &materials, int threads)
     if (threads <= 1)
         return renderPdf(layOutBooklet(materials), materials.test.TestName);
     const std::size_t shares = std::size_t(threads);
-    std::vector<DrawnShare> drawn(shares);
+    std::vector<std::promise<const DrawnShare *>> drawn(shares);
+    PageRuns runs;
     std::latch joined(1);
     // Laying the whole booklet out is quick beside drawing it to PDF, so each thread lays it out
-    // for itself, with fonts of its own, and draws its share of the pages; it reads its part back
-    // for joining at once, and lets it go only once the whole is written, in its own heap.
-    const auto drawShare = [&](std::size_t share) {
-        std::unique_ptr<PdfPart> part;
+    // for itself, with fonts of its own, and draws runs of its pages; it reads its part back for
+    // joining at once, and lets it go only once the whole is written, in its own heap.
+    const auto work = [&](std::size_t share) {
+        DrawnShare mine;
         try {
-            const Booklet booklet = layOutBooklet(materials);
-            const std::size_t pages = booklet.pages.size();
-            const std::size_t first = pages * share / shares;
-            const std::size_t last = pages * (share + 1) / shares;
-            if (first < last)
-                part = std::make_unique<PdfPart>(
-                    pagesAsPdf(booklet, materials.test.TestName, first, last), int(share));
-            drawn[share].done.set_value(part.get());
+            mine = drawShare(materials, runs, int(share));
+            drawn[share].set_value(&mine);
         } catch (...) {
-            drawn[share].done.set_exception(std::current_exception());
+            drawn[share].set_exception(std::current_exception());
         }
         joined.wait();
     };
     std::vector<std::unique_ptr<QThread>> workers;
     for (std::size_t share = 0; share < shares; ++share) {
-        workers.emplace_back(QThread::create(drawShare, share));
+        workers.emplace_back(QThread::create(work, share));
         workers.back()->start();
     }
-    // The parts are joined in order as they come, while the later ones are still being drawn.
     QByteArray whole;
     std::exception_ptr failure;
     try {
-        PdfJoiner joiner;
-        for (DrawnShare &share : drawn) {
-            if (const PdfPart *part = share.done.get_future().get())
-                joiner.append(*part);
+        std::vector<const DrawnShare *> parts;
+        for (std::promise<const DrawnShare *> &share : drawn) {
+            const DrawnShare *part = share.get_future().get();
+            if (part->part)
+                parts.push_back(part);
         }
-        whole = joiner.written();
+        whole = joinedRuns(parts);
     } catch (...) {
         failure = std::current_exception();
     }

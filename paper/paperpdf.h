@@ -17,8 +17,8 @@ void printBooklet(const Booklet &booklet, QPagedPaintDevice &device);
 // The booklet as PDF bytes, its fonts embedded.
 QByteArray renderPdf(const Booklet &booklet, const QString &title);
 
-// The whole paper test as PDF bytes, its pages drawn on threads threads at once, a share each,
-// and joined; the same pages whatever the count.
+// The whole paper test as PDF bytes, its pages drawn on threads threads at once, in runs that go
+// to whichever thread asks next, and joined; the same pages whatever the count.
 QByteArray renderPdf(const PaperMaterials &materials, int threads);
 
 // How many threads the test is worth drawing on: one for a small test, the machine's cores (up

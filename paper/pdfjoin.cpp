@@ -176,13 +176,21 @@ PdfJoiner::PdfJoiner() : m_joined(std::make_unique<Joined>())
 
 PdfJoiner::~PdfJoiner() = default;
 
-void PdfJoiner::append(const PdfPart &part)
+int PdfPart::pageCount() const
 {
-    unlessMalformed([this, &part] {
+    return int(m_pdf->getAllPages().size());
+}
+
+void PdfJoiner::append(const PdfPart &part, int first, int count)
+{
+    unlessMalformed([this, &part, first, count] {
         QPDF &whole = m_joined->whole;
         QPDFPageDocumentHelper pages(whole);
-        for (QPDFPageObjectHelper &page : QPDFPageDocumentHelper(*part.m_pdf).getAllPages()) {
-            QPDFPageObjectHelper copied(whole.copyForeignObject(page.getObjectHandle()));
+        const std::vector<QPDFObjectHandle> &partPages = part.m_pdf->getAllPages();
+        if (first < 0 || count < 0 || std::size_t(first + count) > partPages.size())
+            throw malformed();
+        for (int p = first; p < first + count; ++p) {
+            QPDFPageObjectHelper copied(whole.copyForeignObject(partPages[std::size_t(p)]));
             pages.addPage(copied, false);
             m_joined->pictures.mergeOn(copied);
         }
@@ -216,7 +224,7 @@ QByteArray joinPdfFiles(const std::vector<QByteArray> &files)
     PdfJoiner joiner;
     for (const QByteArray &file : files) {
         parts.push_back(std::make_unique<PdfPart>(file, int(parts.size())));
-        joiner.append(*parts.back());
+        joiner.append(*parts.back(), 0, parts.back()->pageCount());
     }
     return joiner.written();
 }

@@ -18,13 +18,16 @@ public:
     PdfPart(QByteArray bytes, int index);
     ~PdfPart();
 
+    int pageCount() const;
+
 private:
     friend class PdfJoiner;
     QByteArray m_bytes;
     std::unique_ptr<QPDF> m_pdf;
 };
 
-// Joins parts into one file, their pages in the order appended; the document's title is the
+// Joins parts into one file, their pages in the order appended (a part's pages may be taken in
+// several runs, each run in its place); the document's title is the
 // first part's. A picture that several parts embed is embedded once. Throws AppError (BadFormat)
 // as PdfPart does.
 class PdfJoiner
@@ -33,7 +36,8 @@ public:
     PdfJoiner();
     ~PdfJoiner();
 
-    void append(const PdfPart &part);
+    // Adds count pages of part from its page first (from 0), after those added before.
+    void append(const PdfPart &part, int first, int count);
     QByteArray written();
 
 private:

@@ -101,9 +101,11 @@ private:
 };
 
 // What a thread drew: its part, none when every run was taken before it asked, and the first
-// page of each run in it, in the order drawn.
+// page of each run in it, in the order drawn. The thread lets its booklet go with its part, once
+// nobody waits for it.
 struct DrawnShare
 {
+    Booklet booklet;
     std::unique_ptr<PdfPart> part;
     std::vector<std::size_t> runs;
     std::size_t pages = 0; // of the whole booklet
@@ -111,9 +113,8 @@ struct DrawnShare
 
 DrawnShare drawShare(const PaperMaterials &materials, PageRuns &runs, int share)
 {
-    DrawnShare drawn;
-    const Booklet booklet = layOutBooklet(materials);
-    drawn.pages = booklet.pages.size();
+    DrawnShare drawn{layOutBooklet(materials), {}, {}, 0};
+    drawn.pages = drawn.booklet.pages.size();
     std::optional<std::size_t> page = runs.claim(drawn.pages);
     if (!page)
         return drawn;
@@ -128,7 +129,7 @@ DrawnShare drawShare(const PaperMaterials &materials, PageRuns &runs, int share)
         return current;
     };
     drawn.part =
-        std::make_unique<PdfPart>(pagesAsPdf(booklet, materials.test.TestName, next), share);
+        std::make_unique<PdfPart>(pagesAsPdf(drawn.booklet, materials.test.TestName, next), share);
     return drawn;
 }
 

@@ -3,7 +3,10 @@
 #include "model/apperror.h"
 #include "picture/questionpicture.h"
 
+#include <QThread>
+
 #include <algorithm>
+#include <future>
 
 namespace {
 
@@ -11,6 +14,9 @@ constexpr qreal ScreenDotsPerInch = 96;
 constexpr qreal LargestSide = 230 / ScreenDotsPerInch * 25.4; // about 6 cm
 // Finer than the eye reads on paper, and a 6 cm picture still stays under 1 MB.
 constexpr qreal KeptDotsPerInch = 300;
+// Below this many questions a thread of their own costs more than it saves.
+constexpr std::size_t QuestionsPerReader = 25;
+constexpr int MostReaders = 8;
 
 PrintedPicture shrunk(const QImage &picture)
 {
@@ -41,21 +47,38 @@ QSizeF printedMillimetres(const QSize &points)
 
 std::vector<PrintedPicture> loadPrintedPictures(const TTest &test, QStringList &problems)
 {
-    std::vector<PrintedPicture> pictures(test.Questions.size());
-    readPicturesOfTest(
-        test,
-        [&](qint32 n, const std::optional<QImage> &picture) {
-            if (!picture)
-                problems << QStringLiteral("Вопрос %1 напечатан без рисунка: нет файла %2")
-                                .arg(n)
-                                .arg(PicturePath(test.TestPath, n));
-            else if (!picture->isNull())
-                pictures[std::size_t(n) - 1] = shrunk(*picture);
-        },
-        [&problems](qint32 n, const AppError &error) {
-            problems << QStringLiteral("Вопрос %1 напечатан без рисунка: %2")
-                            .arg(n)
-                            .arg(error.message());
-        });
+    const std::size_t count = test.Questions.size();
+    std::vector<PrintedPicture> pictures(count);
+    // Reading and shrinking a picture needs nothing of the others, so a few threads share them.
+    const std::size_t readers = std::clamp<std::size_t>(
+        count / QuestionsPerReader, 1,
+        std::size_t(std::clamp(QThread::idealThreadCount(), 1, MostReaders)));
+    std::vector<QStringList> said(readers);
+    const auto read = [&](std::size_t reader) {
+        QStringList &sentences = said[reader];
+        readPicturesOfQuestions(
+            test, qint32(count * reader / readers) + 1, qint32(count * (reader + 1) / readers),
+            [&](qint32 n, const std::optional<QImage> &picture) {
+                if (!picture)
+                    sentences << QStringLiteral("Вопрос %1 напечатан без рисунка: нет файла %2")
+                                     .arg(n)
+                                     .arg(PicturePath(test.TestPath, n));
+                else if (!picture->isNull())
+                    pictures[std::size_t(n) - 1] = shrunk(*picture);
+            },
+            [&sentences](qint32 n, const AppError &error) {
+                sentences << QStringLiteral("Вопрос %1 напечатан без рисунка: %2")
+                                 .arg(n)
+                                 .arg(error.message());
+            });
+    };
+    std::vector<std::future<void>> others;
+    for (std::size_t reader = 1; reader < readers; ++reader)
+        others.push_back(std::async(std::launch::async, read, reader));
+    read(0);
+    for (std::future<void> &other : others)
+        other.get();
+    for (const QStringList &sentences : said)
+        problems << sentences;
     return pictures;
 }

@@ -15,8 +15,9 @@ struct PrintedPicture
     QSizeF millimetres;
 };
 
-// The picture of every question that announces one, read one at a time and shrunk to its printed
-// size at once, so a test of huge pictures never holds more than one of them whole. Indexed by
+// The picture of every question that announces one, read on a few threads, each reading one at a
+// time and shrinking it to its printed size at once, so a test of huge pictures never holds more
+// than one of them whole a thread. Indexed by
 // question number - 1. Adds to problems a sentence for each picture that is missing or
 // unreadable; its question prints without it.
 std::vector<PrintedPicture> loadPrintedPictures(const TTest &test, QStringList &problems);

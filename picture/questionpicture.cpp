@@ -28,7 +28,15 @@ void readPicturesOfTest(const TTest &test,
                         const std::function<void(qint32 n, std::optional<QImage> picture)> &take,
                         const std::function<void(qint32 n, const AppError &error)> &failed)
 {
-    for (qint32 n = 1; n <= qint32(test.Questions.size()); ++n) {
+    readPicturesOfQuestions(test, 1, qint32(test.Questions.size()), take, failed);
+}
+
+void readPicturesOfQuestions(
+    const TTest &test, qint32 first, qint32 last,
+    const std::function<void(qint32 n, std::optional<QImage> picture)> &take,
+    const std::function<void(qint32 n, const AppError &error)> &failed)
+{
+    for (qint32 n = first; n <= last; ++n) {
         if (!test.Questions[std::size_t(n) - 1].HasImage)
             continue;
         std::optional<QImage> picture;

@@ -27,6 +27,11 @@ class AppError;
 void readPicturesOfTest(const TTest &test,
                         const std::function<void(qint32 n, std::optional<QImage> picture)> &take,
                         const std::function<void(qint32 n, const AppError &error)> &failed = {});
+// The same for questions first to last only, so that several threads can share the reading.
+void readPicturesOfQuestions(
+    const TTest &test, qint32 first, qint32 last,
+    const std::function<void(qint32 n, std::optional<QImage> picture)> &take,
+    const std::function<void(qint32 n, const AppError &error)> &failed = {});
 
 // The picture of every question whose "image_" is set, at [n - 1]; null where there is none.
 // Throws AppError as loadQuestionPicture does.

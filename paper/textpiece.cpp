@@ -23,7 +23,9 @@ TextPiece::TextPiece(const QString &text, const QFont &font, qreal width, Qt::Al
     QTextOption option(alignment);
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     m_layout->setTextOption(option);
-    m_layout->setCacheEnabled(true);
+    // Each drawing thread lays the whole booklet out but draws only some of its pages: the glyphs
+    // are shaped again, once, for the text drawn, rather than held for all of it.
+    m_layout->setCacheEnabled(false);
     m_layout->beginLayout();
     qreal y = 0;
     for (QTextLine line = m_layout->createLine(); line.isValid(); line = m_layout->createLine()) {

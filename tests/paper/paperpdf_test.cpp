@@ -397,6 +397,44 @@ TEST(PaperPdfTest, joiningRefusesAPartThatIsNotASoundPdf)
     }
 }
 
+// Threads draw runs of pages in whatever order they take them; the joiner puts each run where it
+// is appended, from the part that holds it.
+TEST(PaperPdfTest, joinerPutsEachRunOfPagesWhereItIsAppended)
+{
+    const TTest test = paperTest(20);
+    std::vector<std::unique_ptr<PdfPart>> parts;
+    std::vector<QStringList> pages;
+    for (const quint64 shuffleNumber : {9u, 10u}) {
+        const QByteArray file =
+            renderPdf(buildBooklet(test, keyOnly(3, shuffleNumber)), test.TestName);
+        pages.push_back(pdfPages(file));
+        parts.push_back(std::make_unique<PdfPart>(file, int(parts.size())));
+    }
+    const int count = int(pages[0].size());
+    ASSERT_GE(count, 4);
+    ASSERT_EQ(parts[0]->pageCount(), count);
+    PdfJoiner joiner;
+    joiner.append(*parts[1], 1, 2);
+    joiner.append(*parts[0], 0, 2);
+    joiner.append(*parts[1], 0, 1);
+    joiner.append(*parts[0], 2, count - 2);
+    const QStringList expected =
+        QStringList{pages[1][1], pages[1][2], pages[0][0], pages[0][1], pages[1][0]} +
+        pages[0].mid(2);
+    EXPECT_EQ(pdfPages(joiner.written()), expected);
+
+    for (const auto &[first, taken] : {std::pair{-1, 1}, {count - 1, 2}, {0, -1}}) {
+        SCOPED_TRACE(testing::Message() << "pages from " << first << ", " << taken);
+        PdfJoiner refusing;
+        try {
+            refusing.append(*parts[0], first, taken);
+            ADD_FAILURE() << "appended";
+        } catch (const AppError &error) {
+            EXPECT_EQ(error.kind(), AppError::Kind::BadFormat);
+        }
+    }
+}
+
 TEST(PaperPdfTest, keyShowsTheShuffleNumberAndTheGradingScaleButNeverThePassword)
 {
     TTest test = paperTest(20);

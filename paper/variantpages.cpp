@@ -27,10 +27,10 @@ PaperRow pictureRow(const PrintedPicture &picture, qreal indent)
             }};
 }
 
-PaperBlock questionBlock(const LaidOutTest &laidOut, const PaperQuestion &printed, int position)
+PaperBlock questionBlock(const LaidOutTest &laidOut, const QuestionIndents &indents,
+                         const PaperQuestion &printed, int position)
 {
     const QuestionPieces &pieces = laidOut.questions[std::size_t(printed.number) - 1];
-    const QuestionIndents indents = questionIndents(laidOut.fonts);
     PaperBlock block;
     block.spaceAbove = dotsFromMillimetres(QuestionSpace);
     appendTextRows(block.rows, *pieces.text, indents.text,
@@ -56,8 +56,10 @@ std::vector<PaperBlock> variantBlocks(const LaidOutTest &laidOut, const PaperVar
                                       int number)
 {
     std::vector<PaperBlock> blocks{titleBlock(laidOut.test, number, laidOut.fonts, laidOut.width)};
+    // Measured once: two font metrics per question came to a fifth of laying a variant out.
+    const QuestionIndents indents = questionIndents(laidOut.fonts);
     int position = 0;
     for (const PaperQuestion &printed : variant)
-        blocks.push_back(questionBlock(laidOut, printed, ++position));
+        blocks.push_back(questionBlock(laidOut, indents, printed, ++position));
     return blocks;
 }

@@ -28,7 +28,7 @@ int main(int argc, char *argv[])
     QCoreApplication::setOrganizationName(QStringLiteral("quorvex"));
     QApplication::setApplicationVersion(QStringLiteral(QUORVEX_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral("quorvex"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/quorvex.png")));
+    QApplication::setWindowIcon(QIcon(Look::pngPixmap(QStringLiteral(":/quorvex.png"))));
     Russian::applyToApplication(app);
     Look::applyToApplication(app);
 

@@ -23,7 +23,7 @@ int main(int argc, char *argv[])
     QApplication::setApplicationVersion(QStringLiteral(QUORVEX_VERSION));
     QApplication::setApplicationDisplayName(QStringLiteral("Прохождение теста Quorvex"));
     QGuiApplication::setDesktopFileName(QStringLiteral("quorvex-take"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/quorvex.png")));
+    QApplication::setWindowIcon(QIcon(Look::pngPixmap(QStringLiteral(":/quorvex.png"))));
     Russian::applyToApplication(app);
     Look::applyToApplication(app);
 

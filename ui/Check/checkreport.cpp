@@ -1,12 +1,12 @@
 #include "ui/Check/checkreport.h"
 
+#include "ui/Question/problemicons.h"
 #include "ui/common/controls.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
-#include <QStyle>
 #include <QVBoxLayout>
 
 namespace {
@@ -38,8 +38,8 @@ CheckReport::CheckReport(std::vector<Problem> problems, QWidget *parent)
         Controls::named(new QLabel(summary(m_problems), this), QStringLiteral("lblSummary")));
     lbProblems = Controls::named(new QListWidget(this), QStringLiteral("lbProblems"),
                                  QStringLiteral("Найденные проблемы"));
-    const QIcon error = style()->standardIcon(QStyle::SP_MessageBoxCritical);
-    const QIcon warning = style()->standardIcon(QStyle::SP_MessageBoxWarning);
+    const QIcon error = errorMarkIcon();
+    const QIcon warning = warningMarkIcon();
     for (const Problem &problem : m_problems) {
         const bool isError = problem.severity() == Severity::Error;
         auto *row =

@@ -1,8 +1,14 @@
 #include "ui/common/edgestyle.h"
 
+#include "ui/common/look.h"
+
 #include <QAbstractSpinBox>
+#include <QApplication>
+#include <QGroupBox>
 #include <QPainter>
+#include <QPixmapCache>
 #include <QStyleOption>
+#include <qdrawutil.h>
 
 namespace {
 
@@ -78,6 +84,24 @@ void drawSpinArrow(const QStyleOptionSpinBox &spin, QRect area, bool up, QPainte
 // the interface thread, and clipping leaves every pixel exactly as one stretched draw gives it.
 constexpr int BandHeight = 64;
 
+// Two arrow heads pointing along the bar, in the text colour.
+QIcon chevronIcon(const QPalette &palette, bool horizontal)
+{
+    constexpr int Size = 16;
+    QPixmap pixmap(Size, Size);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(palette.color(QPalette::ButtonText), 1.5));
+    if (!horizontal) {
+        painter.translate(Size, 0);
+        painter.rotate(90);
+    }
+    for (const qreal left : {3.0, 8.0})
+        painter.drawPolyline(QPolygonF({{left, 4}, {left + 4, 8}, {left, 12}}));
+    return QIcon(pixmap);
+}
+
 } // namespace
 
 EdgeStyle::EdgeStyle(QStyle *base) : QProxyStyle(base)
@@ -88,7 +112,7 @@ void EdgeStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *opti
                               QPainter *painter, const QWidget *widget) const
 {
     if (element == PE_FrameGroupBox) {
-        drawInBands(element, *option, *painter, widget);
+        drawInBands(*option, *painter, widget);
         return;
     }
     QProxyStyle::drawPrimitive(element, option, painter, widget);
@@ -99,16 +123,39 @@ void EdgeStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *opti
                                                                           : 2);
 }
 
-void EdgeStyle::drawInBands(PrimitiveElement element, const QStyleOption &option, QPainter &painter,
+void EdgeStyle::drawInBands(const QStyleOption &option, QPainter &painter,
                             const QWidget *widget) const
 {
     const QRect whole = option.rect;
     for (int top = whole.top(); top <= whole.bottom(); top += BandHeight) {
         painter.save();
         painter.setClipRect(QRect(whole.left(), top, whole.width(), BandHeight), Qt::IntersectClip);
-        QProxyStyle::drawPrimitive(element, &option, &painter, widget);
+        drawGroupFrame(option, painter, widget);
         painter.restore();
     }
+}
+
+// Fusion's own frame, from Fusion's own picture, which Fusion would read through every image
+// plugin there is; read once, it stays in the pixmap cache.
+void EdgeStyle::drawGroupFrame(const QStyleOption &option, QPainter &painter,
+                               const QWidget *widget) const
+{
+    static const QString CacheKey = QStringLiteral("quorvex-group-frame");
+    QPixmap frame;
+    if (!QPixmapCache::find(CacheKey, &frame)) {
+        frame = Look::pngPixmap(
+            QStringLiteral(":/qt-project.org/styles/commonstyle/images/fusion_groupbox.png"));
+        QPixmapCache::insert(CacheKey, frame);
+    }
+    // Fusion's gap between the caption and the frame, and its caption height.
+    constexpr int CaptionGap = 3;
+    const auto *box = qobject_cast<const QGroupBox *>(widget);
+    const int top = box && !box->isCheckable() && box->title().isEmpty()
+                        ? CaptionGap
+                        : std::max(baseStyle()->pixelMetric(PM_ExclusiveIndicatorHeight),
+                                   option.fontMetrics.height()) +
+                              CaptionGap;
+    qDrawBorderPixmap(&painter, option.rect.adjusted(0, top, 0, 0), QMargins(6, 6, 6, 6), frame);
 }
 
 int EdgeStyle::styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
@@ -119,6 +166,18 @@ int EdgeStyle::styleHint(StyleHint hint, const QStyleOption *option, const QWidg
     if (hint == SH_EtchDisabledText)
         return 0;
     return QProxyStyle::styleHint(hint, option, widget, returnData);
+}
+
+// Fusion reads its overflow arrows from picture files, and the first picture read at all loads
+// every image plugin Qt has: an eighth of start-up, for a button the menu bar makes but rarely
+// shows.
+QIcon EdgeStyle::standardIcon(StandardPixmap icon, const QStyleOption *option,
+                              const QWidget *widget) const
+{
+    if (icon == SP_ToolBarHorizontalExtensionButton || icon == SP_ToolBarVerticalExtensionButton)
+        return chevronIcon(option ? option->palette : QApplication::palette(widget),
+                           icon == SP_ToolBarHorizontalExtensionButton);
+    return QProxyStyle::standardIcon(icon, option, widget);
 }
 
 void EdgeStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex *option,

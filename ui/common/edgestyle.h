@@ -5,7 +5,8 @@
 // Fusion takes the edges of edits, frames, buttons and check boxes from the window colour made
 // darker, which on a dark palette all but vanishes. This draws those edges again in the
 // palette's Mid colour (Highlight while the control has the keyboard focus). The group box frame
-// keeps Fusion's look but is painted in bands, see drawPrimitive.
+// keeps Fusion's look but is painted in bands, see drawPrimitive. The menu bar's overflow
+// button gets a drawn chevron, see standardIcon.
 class EdgeStyle : public QProxyStyle
 {
     Q_OBJECT
@@ -20,8 +21,10 @@ public:
     int styleHint(StyleHint hint, const QStyleOption *option = nullptr,
                   const QWidget *widget = nullptr,
                   QStyleHintReturn *returnData = nullptr) const override;
+    QIcon standardIcon(StandardPixmap icon, const QStyleOption *option = nullptr,
+                       const QWidget *widget = nullptr) const override;
 
 private:
-    void drawInBands(PrimitiveElement element, const QStyleOption &option, QPainter &painter,
-                     const QWidget *widget) const;
+    void drawInBands(const QStyleOption &option, QPainter &painter, const QWidget *widget) const;
+    void drawGroupFrame(const QStyleOption &option, QPainter &painter, const QWidget *widget) const;
 };

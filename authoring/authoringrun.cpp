@@ -73,6 +73,7 @@ void readHeader(const FileLines &lines, TTest &header,
 void AuthoringRun::OpenTest(const QString &path, const HeaderFieldRead &fieldRead)
 {
     m_testLoaded = false;
+    m_openedScrambled = false;
     openLines(LoadTestLines(path), fieldRead);
     CurrentTest.TestPath = path;
 }
@@ -85,11 +86,13 @@ void AuthoringRun::openTestBytes(QByteArray bytes, const HeaderFieldRead &fieldR
 void AuthoringRun::openLines(FileLines lines, const HeaderFieldRead &fieldRead)
 {
     m_testLoaded = false;
+    m_openedScrambled = false;
     m_lines = std::move(lines);
     readHeader(m_lines, CurrentTest, fieldRead);
     // The author's last choice wins: an opened test replaces questions imported before it.
     m_imported.clear();
     m_testLoaded = true;
+    m_openedScrambled = m_lines.scrambled;
 }
 
 bool AuthoringRun::testFileNamed(const QString &path)
@@ -97,6 +100,7 @@ bool AuthoringRun::testFileNamed(const QString &path)
     if (isExistingFile(path))
         return true;
     m_testLoaded = false;
+    m_openedScrambled = false;
     return false;
 }
 
@@ -181,7 +185,7 @@ TableSource AuthoringRun::tableSource() const
 
 UnsavedRun AuthoringRun::unsavedRun(TypedHeader header) const
 {
-    UnsavedRun run{std::move(header), tableSource(), {}, {}};
+    UnsavedRun run{std::move(header), tableSource(), {}, {}, m_openedScrambled};
     if (run.table == TableSource::Built)
         run.questions = CurrentTest.Questions;
     else if (run.table == TableSource::Import)
@@ -190,14 +194,16 @@ UnsavedRun AuthoringRun::unsavedRun(TypedHeader header) const
 }
 
 void AuthoringRun::restoreSource(TableSource source, std::vector<TQuestion> questions,
-                                 const QString &path)
+                                 const QString &path, bool openedScrambled)
 {
+    m_openedScrambled = openedScrambled;
     switch (source) {
     case TableSource::Defaults:
         break;
     case TableSource::OpenedFile:
         m_lines = LoadTestLines(path);
         m_testLoaded = true;
+        m_openedScrambled = m_lines.scrambled;
         break;
     case TableSource::Import:
         m_imported = std::move(questions);

@@ -52,7 +52,7 @@ public:
     bool testFileNamed(const QString &path);
     bool testLoaded() const { return m_testLoaded; }
     // The file opened was scrambled, so a plain save changes how it is stored.
-    bool openedScrambled() const { return m_testLoaded && m_lines.scrambled; }
+    bool openedScrambled() const { return m_openedScrambled; }
 
     // The questions result took become the table's source, with defaultSeconds where the file
     // gave none, and their pictures are written beside testPath. Throws AppError
@@ -93,9 +93,10 @@ public:
     // questions no file holds (the built table or an accepted import).
     UnsavedRun unsavedRun(TypedHeader header) const;
     // Takes up a run kept for recovery: its source, with questions for an import or a built
-    // table; an opened file is read again from path, as nothing was saved since. Throws AppError
-    // as OpenTest does.
-    void restoreSource(TableSource source, std::vector<TQuestion> questions, const QString &path);
+    // table, and whether the test was opened scrambled; an opened file is read again from path,
+    // as nothing was saved since. Throws AppError as OpenTest does.
+    void restoreSource(TableSource source, std::vector<TQuestion> questions, const QString &path,
+                       bool openedScrambled);
 
     // header with the question table: the table itself once it is built, otherwise what building
     // it would give now, made on a copy so nothing of the run changes. The check, the export and
@@ -115,6 +116,7 @@ private:
 
     FileLines m_lines; // the opened file's lines, still as its bytes
     bool m_testLoaded = false;
+    bool m_openedScrambled = false; // kept past an import and a restored table
     std::vector<TQuestion> m_imported;
     bool m_questionsReady = false;
 };

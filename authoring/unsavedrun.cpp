@@ -122,7 +122,8 @@ QByteArray unsavedRunBytes(const UnsavedRun &run)
         {QStringLiteral("written"), run.written.toUTC().toString(Qt::ISODateWithMs)},
         {QStringLiteral("header"), headerObject(run.header)},
         {QStringLiteral("table"), SourceNames[std::size_t(run.table)]},
-        {QStringLiteral("questions"), questions}};
+        {QStringLiteral("questions"), questions},
+        {QStringLiteral("openedScrambled"), run.openedScrambled}};
     return QJsonDocument(object).toJson(QJsonDocument::Compact);
 }
 
@@ -140,6 +141,8 @@ std::optional<UnsavedRun> unsavedRunFromBytes(const QByteArray &bytes)
         run.questions.push_back(questionFrom(q.toObject()));
     run.written =
         QDateTime::fromString(object[QStringLiteral("written")].toString(), Qt::ISODateWithMs);
+    // Absent from the records of earlier versions.
+    run.openedScrambled = object[QStringLiteral("openedScrambled")].toBool();
     return run;
 }
 

@@ -41,6 +41,9 @@ struct UnsavedRun
     TableSource table = TableSource::Defaults;
     std::vector<TQuestion> questions; // the built table, or the accepted import
     QDateTime written;
+    // The test was opened from a scrambled file, which the table no longer names once it is
+    // built or imported over.
+    bool openedScrambled = false;
 
     bool operator==(const UnsavedRun &) const = default;
 };

@@ -1,6 +1,7 @@
 // The safety nets around an authoring run: the recovery file of unsaved work and the question
 // before a chosen test replaces what the author typed.
 #include "authoring/unsavedrun.h"
+#include "check/problem.h"
 #include "model/test.h"
 #include "testfile/statefolder.h"
 #include "tests/support/program.h"
@@ -111,6 +112,59 @@ private slots:
         QVERIFY(program->prompts.errors.isEmpty());
         QVERIFY(readBytes(path).contains("qtext_=\xd1\xea\xee\xeb\xfc\xea\xee"));
         QVERIFY(unsavedFiles().isEmpty());
+    }
+
+    // A table built or imported over a scrambled file no longer names the file, so the record
+    // keeps that it was opened scrambled, and the check still warns of the plain save.
+    void aTestOpenedScrambledIsWarnedOfAfterRestoring_data()
+    {
+        QTest::addColumn<bool>("tableBuilt");
+        QTest::newRow("questions edited") << true;
+        QTest::newRow("only the header typed") << false;
+    }
+
+    void aTestOpenedScrambledIsWarnedOfAfterRestoring()
+    {
+        QFETCH(bool, tableBuilt);
+        const QString path = m_dir.filePath(QStringLiteral("scrambled.tsf"));
+        QVERIFY(writeBytes(path,
+                           readBytes(testDataPath(QStringLiteral("one-question-scrambled.tsf")))));
+        {
+            auto ended = startProgram();
+            ended->choosePath(path);
+            typeInto(ended->field("edName"), QStringLiteral("Зашифрованный"));
+            if (tableBuilt)
+                ended->editQuestions([&] { ended->clickIn(ended->editor, "sbFinish"); });
+            QCOMPARE(unsavedFiles().size(), 1);
+        }
+        auto program = startProgram({EndedRunChoice::Restore});
+        QCOMPARE(program->field("edName")->text(), QStringLiteral("Зашифрованный"));
+        program->at<QAction>(program->props, "actCheckTest")->trigger();
+        QCOMPARE(program->prompts.checkReports.size(), std::size_t(1));
+        QStringList shown;
+        for (const Problem &problem : program->prompts.checkReports.front())
+            shown.append(problemLine(problem));
+        QVERIFY2(shown.contains(
+                     QStringLiteral("тест был открыт зашифрованным и будет сохранён открытым")),
+                 qPrintable(shown.join(u'\n')));
+        QVERIFY(program->prompts.errors.isEmpty());
+    }
+
+    // Records written before the scrambled mark was kept restore as they did.
+    void aRecordOfAnEarlierVersionIsStillRestored()
+    {
+        QVERIFY(QDir().mkpath(stateFolder() + QStringLiteral("/unsaved")));
+        QVERIFY(writeBytes(
+            QDir(stateFolder()).filePath(QStringLiteral("unsaved/run-3-3.json")),
+            "{\"format\":\"quorvex-unsaved-1\",\"written\":\"2026-12-21T12:40:00.000Z\","
+            "\"header\":{\"name\":\"Прежний\",\"questionCount\":\"1\"},\"table\":\"built\","
+            "\"questions\":[{\"index\":1,\"answerCount\":2,\"key\":\"1\",\"text\":\"Да?\","
+            "\"answers\":[\"да\",\"нет\"],\"picture\":false,\"seconds\":30}]}"));
+        auto program = startProgram({EndedRunChoice::Restore});
+        QCOMPARE(program->prompts.endedRunOffers.size(), 1);
+        QCOMPARE(program->field("edName")->text(), QStringLiteral("Прежний"));
+        QCOMPARE(program->test.question(1).QText, QStringLiteral("Да?"));
+        QVERIFY(!program->run.openedScrambled());
     }
 
     void eachAnswerToTheOfferKeepsOrDropsTheFile_data()

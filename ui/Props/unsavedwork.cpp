@@ -139,7 +139,7 @@ void TfrmProps::restoreRun(const UnsavedRun &run)
 {
     m_untouchedHeader.reset();
     showTypedHeader(run.header);
-    m_run.restoreSource(run.table, run.questions, run.header.path);
+    m_run.restoreSource(run.table, run.questions, run.header.path, run.openedScrambled);
     if (run.table != TableSource::Built)
         return;
     lockPathAndCount();

@@ -1,5 +1,7 @@
 #include "model/grading.h"
 
+#include <algorithm>
+
 namespace {
 
 GradingBand band(qint32 grade, qint64 from, qint64 to)
@@ -20,6 +22,21 @@ std::array<GradingBand, 4> gradingBands(qint64 questionCount, qint64 max2, qint6
 std::array<GradingBand, 4> gradingBands(const TTest &test)
 {
     return gradingBands(test.QCount, test.Max2, test.Max3, test.Max4);
+}
+
+std::array<qint32, 3> boundsInDefaultProportions(qint32 questionCount)
+{
+    const TTest defaults = defaultHeader();
+    const std::array<qint64, 3> shares{defaults.Max2, defaults.Max3, defaults.Max4};
+    std::array<qint32, 3> bounds{};
+    qint64 ceiling = std::max(questionCount - 1, 0);
+    for (std::size_t k = shares.size(); k-- > 0;) {
+        const qint64 rounded =
+            (2 * qint64(questionCount) * shares[k] + defaults.QCount) / (2 * defaults.QCount);
+        bounds[k] = qint32(std::clamp<qint64>(rounded, 0, ceiling));
+        ceiling = bounds[k];
+    }
+    return bounds;
 }
 
 qint32 gradeFor(const TTest &test, qint64 correctCount)

@@ -54,4 +54,28 @@ TEST(Grading, namesComeFromTheTest)
     EXPECT_TRUE(gradeName(test, 6).isEmpty());
 }
 
+struct ProportionCase
+{
+    qint32 count;
+    std::array<qint32, 3> bounds;
+};
+
+// The default bounds 1 / 3 / 5 of 10 questions, scaled; no band is ever reversed, every count
+// has a grade, and all of the questions right is a 5.
+TEST(Grading, boundsForAnotherCountKeepTheDefaultProportions)
+{
+    const ProportionCase cases[] = {{10, {1, 3, 5}}, {20, {2, 6, 10}}, {200, {20, 60, 100}},
+                                    {7, {1, 2, 4}},  {4, {0, 1, 2}},   {3, {0, 1, 2}},
+                                    {2, {0, 1, 1}},  {1, {0, 0, 0}}};
+    for (const ProportionCase &c : cases) {
+        const std::array<qint32, 3> bounds = boundsInDefaultProportions(c.count);
+        EXPECT_EQ(bounds, c.bounds) << c.count;
+        const TTest test = testWithBounds(c.count, bounds[0], bounds[1], bounds[2]);
+        for (const GradingBand &band : gradingBands(test))
+            EXPECT_NE(band.state, GradingBand::State::Reversed) << c.count << ' ' << band.grade;
+        EXPECT_EQ(gradeFor(test, c.count), 5) << c.count;
+        EXPECT_EQ(gradeFor(test, 0), 2) << c.count;
+    }
+}
+
 } // namespace

@@ -1,5 +1,10 @@
 #include "tests/support/recordingprompts.h"
 
+#include "ui/Import/importpreview.h"
+
+#include <QCheckBox>
+#include <QSpinBox>
+
 namespace {
 
 std::optional<QString> next(std::deque<QString> &answers)
@@ -100,12 +105,20 @@ std::optional<qint32> RecordingPrompts::showCheckReport(const std::vector<Proble
     return checkReportAnswer;
 }
 
-std::optional<qint32> RecordingPrompts::previewImport(ImportResult &result,
-                                                      const QStringList &replacedPictures,
-                                                      const ImportReread &)
+// Answered in the real preview, as the author would answer it, without its modal loop.
+std::optional<ImportChoice> RecordingPrompts::previewImport(ImportResult &result,
+                                                            const QStringList &replacedPictures,
+                                                            const ImportReread &,
+                                                            qint32 questionCountNow)
 {
-    importPreviews.push_back({result, replacedPictures});
-    return importPreviewAnswer;
+    importPreviews.push_back({result, replacedPictures, questionCountNow});
+    if (!importPreviewAnswer)
+        return std::nullopt;
+    ImportPreview preview(result, replacedPictures);
+    preview.offerBoundsFrom(questionCountNow);
+    preview.secondsBox()->setValue(*importPreviewAnswer);
+    preview.boundsBox()->setChecked(importTakesBounds);
+    return preview.choice();
 }
 
 std::optional<PaperOptions> RecordingPrompts::askPrintOptions(const QString &title,

@@ -40,14 +40,16 @@ public:
     std::vector<std::vector<Problem>> checkReports;
     std::optional<qint32> checkReportAnswer;
     // What each import preview was shown; every preview answers importPreviewAnswer (nothing:
-    // cancelled).
+    // cancelled), with the grade bounds it offers taken when importTakesBounds.
     struct ImportPreviewShown
     {
         ImportResult result;
         QStringList replacedPictures;
+        qint32 questionCountNow = 0;
     };
     std::vector<ImportPreviewShown> importPreviews;
     std::optional<qint32> importPreviewAnswer;
+    bool importTakesBounds = false;
 
     // The print options dialogs' titles, each answered by printOptions (nothing: cancelled).
     QStringList printOptionTitles;
@@ -77,8 +79,10 @@ public:
     bool confirm(const QString &question, const QString &action) override;
     EndedRunChoice offerEndedRun(const QString &question) override;
     std::optional<qint32> showCheckReport(const std::vector<Problem> &problems) override;
-    std::optional<qint32> previewImport(ImportResult &result, const QStringList &replacedPictures,
-                                        const ImportReread &reread) override;
+    std::optional<ImportChoice> previewImport(ImportResult &result,
+                                              const QStringList &replacedPictures,
+                                              const ImportReread &reread,
+                                              qint32 questionCountNow) override;
     std::optional<PaperOptions> askPrintOptions(const QString &title,
                                                 quint64 shuffleNumber) override;
     void previewBooklet(const Booklet &booklet) override;

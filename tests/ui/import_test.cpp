@@ -88,6 +88,7 @@ struct PreviewSeen
     qsizetype questions = 0;
     QStringList problems;
     QStringList replaced;
+    QString boundsOffered; // the offer's text, empty when none was made
 };
 
 } // namespace
@@ -106,22 +107,27 @@ class ImportTest : public QObject
         return file(name);
     }
 
-    // Chooses path in the import dialog; the preview answers seconds (nothing: cancelled).
+    // Chooses path in the import dialog; the preview answers seconds (nothing: cancelled), with
+    // the bounds it offers taken or not.
     static PreviewSeen importInto(Program &program, const QString &path,
-                                  std::optional<qint32> seconds)
+                                  std::optional<qint32> seconds, bool takeBounds = true)
     {
         program.prompts.importPreviews.clear();
         program.prompts.importPreviewAnswer = seconds;
+        program.prompts.importTakesBounds = takeBounds;
         program.prompts.questionFileAnswers.push_back(path);
         program.at<QAction>(program.props, "actImportQuestions")->trigger();
         PreviewSeen seen;
         seen.shown = int(program.prompts.importPreviews.size());
-        for (const auto &[result, replaced] : program.prompts.importPreviews) {
+        for (const auto &[result, replaced, countNow] : program.prompts.importPreviews) {
             ImportPreview preview(result, replaced);
+            preview.offerBoundsFrom(countNow);
             seen.questions = preview.questionTable()->rowCount();
             for (int row = 0; row < preview.problemList()->count(); ++row)
                 seen.problems.append(preview.problemList()->item(row)->text());
             seen.replaced = replaced;
+            if (!preview.boundsBox()->isHidden())
+                seen.boundsOffered = preview.boundsBox()->text();
         }
         return seen;
     }
@@ -219,6 +225,47 @@ private slots:
         QCOMPARE(preview.problemList()->count(), 1);
         QVERIFY(!preview.acceptButton()->isEnabled());
         QVERIFY(preview.replacedList()->isHidden());
+    }
+
+    // Kept at 1 / 3 / 5, the bounds of ten questions put grade 5 out of reach of two; the preview
+    // offers bounds in the same proportions for the count the import brings.
+    void importChangingTheCountOffersBoundsInProportion_data()
+    {
+        QTest::addColumn<QString>("countNow");
+        QTest::addColumn<bool>("take");
+        QTest::addColumn<bool>("offered");
+        QTest::addColumn<QStringList>("bounds"); // seMax2 to seMax4, then grade 5's row
+        QTest::newRow("taken") << QStringLiteral("10") << true << true
+                               << QStringList{"0", "1", "1", "2", "2"};
+        QTest::newRow("declined") << QStringLiteral("10") << false << true
+                                  << QStringList{"1", "3", "5", "6", "2"};
+        QTest::newRow("count unchanged")
+            << QStringLiteral("2") << true << false << QStringList{"1", "3", "5", "6", "2"};
+    }
+
+    void importChangingTheCountOffersBoundsInProportion()
+    {
+        QFETCH(QString, countNow);
+        QFETCH(bool, take);
+        QFETCH(bool, offered);
+        QFETCH(QStringList, bounds);
+        Program program;
+        typeInto(program.propsSpin("seQCount"), countNow);
+        const PreviewSeen seen = importInto(
+            program, fixture(QStringLiteral("two.gift"), "Да? {=да ~нет}\n\nНет? {~да =нет}\n"), 30,
+            take);
+        QCOMPARE(seen.questions, 2);
+        QCOMPARE(seen.boundsOffered,
+                 offered ? QStringLiteral("Границы оценок для 2 вопросов в тех же долях, что по "
+                                          "умолчанию: 2 — от 0 до 0; 3 — от 1 до 1; 4 — не "
+                                          "ставится; 5 — от 2 до 2")
+                         : QString());
+        const QStringList shown{program.propsSpin("seMax2")->text(),
+                                program.propsSpin("seMax3")->text(),
+                                program.propsSpin("seMax4")->text(), program.field("ed5")->text(),
+                                program.field("edMax5")->text()};
+        QCOMPARE(shown, bounds);
+        QVERIFY(program.prompts.errors.isEmpty());
     }
 
     void acceptedGiftImportBecomesTheQuestionTable()

@@ -4,10 +4,12 @@
 #include "formats/common/importedquestions.h"
 #include "formats/common/importreport.h"
 #include "model/answerkey.h"
+#include "model/grading.h"
 #include "model/linebreaks.h"
 #include "model/test.h"
 #include "ui/common/controls.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QHeaderView>
@@ -43,6 +45,19 @@ QString correctText(const TQuestion &q)
     for (const int k : correctAnswers(q))
         correct.append(QString::number(k));
     return correct.join(QStringLiteral(", "));
+}
+
+// "2 — от 0 до 1; 3 — от 2 до 3; …", a grade no count earns said as such.
+QString bandsText(qint32 questionCount, const std::array<qint32, 3> &bounds)
+{
+    QStringList bands;
+    for (const GradingBand &band : gradingBands(questionCount, bounds[0], bounds[1], bounds[2])) {
+        bands.append(
+            band.state == GradingBand::State::Fine
+                ? QStringLiteral("%1 — от %2 до %3").arg(band.grade).arg(band.from).arg(band.to)
+                : QStringLiteral("%1 — не ставится").arg(band.grade));
+    }
+    return bands.join(QStringLiteral("; "));
 }
 
 QListWidget *listOf(QWidget *parent, const char *name, const QString &accessibleName,
@@ -106,6 +121,11 @@ ImportPreview::ImportPreview(const ImportResult &result, const QStringList &repl
     secondsRow->addWidget(seSeconds);
     secondsRow->addStretch();
     layout->addLayout(secondsRow);
+    cbBounds = Controls::named(new QCheckBox(this), QStringLiteral("cbBounds"),
+                               QStringLiteral("Границы оценок для нового числа вопросов"));
+    cbBounds->setChecked(true);
+    cbBounds->hide();
+    layout->addWidget(cbBounds);
 
     auto *buttons = new QDialogButtonBox(this);
     sbImport = Controls::named(
@@ -138,6 +158,7 @@ void ImportPreview::showResult()
     cbEncoding->setVisible(m_offerEncodings);
     cbEncoding->setCurrentText(m_result.encoding);
     fillQuestions();
+    showBounds();
     const QStringList problems = importReport(m_result);
     lblProblems->setText(problems.isEmpty() ? QStringLiteral("Замечаний нет.")
                                             : QStringLiteral("Замечания:"));
@@ -181,17 +202,45 @@ void ImportPreview::fillQuestions()
         header->setSectionResizeMode(column, QHeaderView::Stretch);
 }
 
+void ImportPreview::offerBoundsFrom(qint32 questionCountNow)
+{
+    m_countNow = questionCountNow;
+    showBounds();
+}
+
+// Kept as they were, the bounds of the old count could leave grade 5 out of reach.
+void ImportPreview::showBounds()
+{
+    const auto count = qint32(m_result.questions.size());
+    cbBounds->setVisible(m_countNow && count > 0 && count != *m_countNow);
+    cbBounds->setText(QStringLiteral("Границы оценок для %1 вопросов в тех же долях, что "
+                                     "по умолчанию: %2")
+                          .arg(count)
+                          .arg(bandsText(count, boundsInDefaultProportions(count))));
+}
+
 qint32 ImportPreview::defaultSeconds() const
 {
     return seSeconds->value();
 }
 
-std::optional<qint32> showImportPreview(ImportResult &result, const QStringList &replacedPictures,
-                                        const ImportReread &reread, QWidget *parent)
+ImportChoice ImportPreview::choice() const
+{
+    ImportChoice chosen{defaultSeconds(), std::nullopt};
+    if (!cbBounds->isHidden() && cbBounds->isChecked())
+        chosen.bounds = boundsInDefaultProportions(qint32(m_result.questions.size()));
+    return chosen;
+}
+
+std::optional<ImportChoice> showImportPreview(ImportResult &result,
+                                              const QStringList &replacedPictures,
+                                              const ImportReread &reread, qint32 questionCountNow,
+                                              QWidget *parent)
 {
     ImportPreview preview(result, replacedPictures, parent, reread);
+    preview.offerBoundsFrom(questionCountNow);
     if (preview.exec() != QDialog::Accepted)
         return std::nullopt;
     result = preview.result();
-    return preview.defaultSeconds();
+    return preview.choice();
 }

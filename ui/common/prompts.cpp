@@ -172,11 +172,13 @@ std::optional<qint32> QtPrompts::showCheckReport(const std::vector<Problem> &pro
     return ::showCheckReport(problems, QApplication::activeWindow());
 }
 
-std::optional<qint32> QtPrompts::previewImport(ImportResult &result,
-                                               const QStringList &replacedPictures,
-                                               const ImportReread &reread)
+std::optional<ImportChoice> QtPrompts::previewImport(ImportResult &result,
+                                                     const QStringList &replacedPictures,
+                                                     const ImportReread &reread,
+                                                     qint32 questionCountNow)
 {
-    return showImportPreview(result, replacedPictures, reread, QApplication::activeWindow());
+    return showImportPreview(result, replacedPictures, reread, questionCountNow,
+                             QApplication::activeWindow());
 }
 
 std::optional<PaperOptions> QtPrompts::askPrintOptions(const QString &title, quint64 shuffleNumber)

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -21,6 +22,14 @@ struct ExportTarget
 {
     QString path;
     ExportFormat format = ExportFormat::Gift;
+};
+
+// What the author took an import with: the seconds for questions whose file names none, and the
+// upper bounds of grades 2 to 4 for the new question count, unless they stay as they are.
+struct ImportChoice
+{
+    qint32 defaultSeconds = 0;
+    std::optional<std::array<qint32, 3>> bounds;
 };
 
 // The start-up offer of a run that ended without being saved.
@@ -58,11 +67,13 @@ public:
 
     // "Проверить тест": the report of problems; the question whose problem the author chose.
     virtual std::optional<qint32> showCheckReport(const std::vector<Problem> &problems) = 0;
-    // What an import would take: the default seconds when the author accepts, with result
-    // replaced by the file as read again in the encoding the author chose, if another.
-    virtual std::optional<qint32> previewImport(ImportResult &result,
-                                                const QStringList &replacedPictures,
-                                                const ImportReread &reread) = 0;
+    // What an import into a test of questionCountNow questions would take: the author's choice
+    // when the author accepts, with result replaced by the file as read again in the encoding
+    // the author chose, if another.
+    virtual std::optional<ImportChoice> previewImport(ImportResult &result,
+                                                      const QStringList &replacedPictures,
+                                                      const ImportReread &reread,
+                                                      qint32 questionCountNow) = 0;
     // The print options, with shuffleNumber offered; nothing when the author cancels.
     virtual std::optional<PaperOptions> askPrintOptions(const QString &title,
                                                         quint64 shuffleNumber) = 0;
@@ -93,8 +104,10 @@ public:
     bool confirm(const QString &question, const QString &action) override;
     EndedRunChoice offerEndedRun(const QString &question) override;
     std::optional<qint32> showCheckReport(const std::vector<Problem> &problems) override;
-    std::optional<qint32> previewImport(ImportResult &result, const QStringList &replacedPictures,
-                                        const ImportReread &reread) override;
+    std::optional<ImportChoice> previewImport(ImportResult &result,
+                                              const QStringList &replacedPictures,
+                                              const ImportReread &reread,
+                                              qint32 questionCountNow) override;
     std::optional<PaperOptions> askPrintOptions(const QString &title,
                                                 quint64 shuffleNumber) override;
     void previewBooklet(const Booklet &booklet) override;

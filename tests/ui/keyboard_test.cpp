@@ -4,12 +4,16 @@
 #include "ui/common/look.h"
 
 #include <QAction>
+#include <QContextMenuEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QSet>
 #include <QTemporaryDir>
+#include <QTimer>
+
+#include <functional>
 
 class KeyboardTest : public QObject
 {
@@ -33,6 +37,37 @@ class KeyboardTest : public QObject
         window.show();
         window.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&window));
+    }
+
+    // The entries of the menu that open brings up, as "caption\tkey, key" with "(off)" after a
+    // disabled one; the menu is closed again at once.
+    struct ShownMenu
+    {
+        QStringList entries;
+        QList<QAction *> actions;
+    };
+    static ShownMenu shownMenu(const std::function<void()> &open)
+    {
+        ShownMenu shown;
+        QTimer::singleShot(0, [&shown] {
+            auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+            if (!menu)
+                return;
+            for (QAction *entry : menu->actions()) {
+                if (entry->isSeparator())
+                    continue;
+                QStringList keys;
+                for (const QKeySequence &key : entry->shortcuts())
+                    keys.append(key.toString(QKeySequence::NativeText));
+                shown.entries.append(QString(entry->text()).remove(u'&').section(u'\t', 0, 0) +
+                                     u'\t' + keys.join(QStringLiteral(", ")) +
+                                     (entry->isEnabled() ? QString() : QStringLiteral(" (off)")));
+                shown.actions.append(entry);
+            }
+            menu->close();
+        });
+        open();
+        return shown;
     }
 
 private slots:
@@ -98,6 +133,51 @@ private slots:
         QCOMPARE(tip(program.editor, "sbNext"), QStringLiteral("Далее (Ctrl+Return, Ctrl+PgDown)"));
         QCOMPARE(tip(program.editor, "sbFinish"), QStringLiteral("Готово (Ctrl+W)"));
         QCOMPARE(tip(program.editor, "sbImportImage"), QStringLiteral("Импорт (Ctrl+I)"));
+    }
+
+    // The editor's keys stand beside their entries in its context menu, which are the very
+    // actions the keys press; the question text's own menu ends with them.
+    void theEditorsKeysAreShownInItsMenus()
+    {
+        Program program;
+        program.propsSpin("seQCount")->setText(QStringLiteral("2"));
+        showActive(program.props);
+        QStringList seen;
+        ShownMenu onList;
+        ShownMenu onText;
+        program.whileEditorIsOpen(
+            [&] {
+                showActive(program.editor);
+                QWidget *list = program.at<QWidget>(program.editor, "lbQList");
+                const auto rightClickOnList = [&] {
+                    QContextMenuEvent click(QContextMenuEvent::Mouse, {5, 5},
+                                            list->mapToGlobal(QPoint(5, 5)));
+                    QApplication::sendEvent(list, &click);
+                };
+                onList = shownMenu(rightClickOnList);
+                seen.append(onList.entries);
+                onList.actions.first()->trigger(); // "Далее"
+                seen.append(program.at<QLabel>(program.editor, "lblQInfo")->text());
+                program.at<QCheckBox>(program.editor, "cbImage")->setChecked(true);
+                seen.append(shownMenu(rightClickOnList).entries);
+                onText = shownMenu(
+                    [&] { emit program.questionText()->customContextMenuRequested(QPoint(5, 5)); });
+                press(program.answer(1), Qt::CTRL | Qt::Key_W);
+            },
+            [&] { press(program.field("edName"), Qt::CTRL | Qt::Key_E); });
+        QCOMPARE(seen, (QStringList{
+                           QStringLiteral("Далее\tCtrl+Return, Ctrl+PgDown"),
+                           QStringLiteral("Предыдущий вопрос\tCtrl+PgUp (off)"),
+                           QStringLiteral("Готово\tCtrl+W"),
+                           QStringLiteral("Импорт\tCtrl+I (off)"),
+                           QStringLiteral("Вопрос 2"),
+                           QStringLiteral("Далее\tCtrl+Return, Ctrl+PgDown (off)"),
+                           QStringLiteral("Предыдущий вопрос\tCtrl+PgUp"),
+                           QStringLiteral("Готово\tCtrl+W"),
+                           QStringLiteral("Импорт\tCtrl+I"),
+                       }));
+        QVERIFY(onText.actions.size() > onList.actions.size());
+        QCOMPARE(onText.actions.mid(onText.actions.size() - onList.actions.size()), onList.actions);
     }
 
     void escapeLeavesTheEditorOpenWithItsText()

@@ -11,19 +11,24 @@
 #include "ui/common/guarded.h"
 #include "ui/common/intspinedit.h"
 #include "ui/common/look.h"
+#include "ui/common/menuletters.h"
 #include "ui/common/prompts.h"
 #include "ui/common/shortcuts.h"
 
+#include <QAction>
 #include <QCheckBox>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QShortcut>
 #include <QShowEvent>
 #include <QSignalBlocker>
 #include <QSplitter>
+
+#include <memory>
 
 namespace {
 
@@ -69,19 +74,45 @@ void TfrmQuestion::connectHandlers()
     connect(Splitter, &QSplitter::splitterMoved, this, &TfrmQuestion::splitterMoved);
 }
 
+// The keys live on the entries of the editor's context menu, so none is named only in a tooltip;
+// the question text's own menu ends with them too, as the author types there.
 void TfrmQuestion::createShortcuts()
 {
-    addButtonShortcuts(
+    m_keysMenu = new QMenu(this);
+    m_keysMenu->setObjectName(QStringLiteral("menuQuestion"));
+    m_keysMenu->addAction(addButtonShortcuts(
         *this, sbNext,
-        {QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_PageDown)});
+        {QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_PageDown)}));
     // PageDown and PageUp page the question text and the list; Ctrl steps between questions.
-    auto *previous = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_PageUp), this);
-    connect(previous, &QShortcut::activated, this, [this] {
+    m_previous = new QAction(QStringLiteral("Предыдущий вопрос"), this);
+    m_previous->setObjectName(QStringLiteral("actPreviousQ"));
+    m_previous->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_PageUp));
+    m_previous->setShortcutContext(Qt::WindowShortcut);
+    addAction(m_previous);
+    connect(m_previous, &QAction::triggered, this, [this] {
         if (m_run.CurrentQ > 1)
             lbQList->setCurrentRow(m_run.CurrentQ - 2);
     });
-    addButtonShortcuts(*this, sbFinish, {QKeySequence(Qt::CTRL | Qt::Key_W)});
-    addButtonShortcuts(*this, sbImportImage, {QKeySequence(Qt::CTRL | Qt::Key_I)});
+    m_keysMenu->addAction(m_previous);
+    m_keysMenu->addAction(
+        addButtonShortcuts(*this, sbFinish, {QKeySequence(Qt::CTRL | Qt::Key_W)}));
+    m_keysMenu->addAction(
+        addButtonShortcuts(*this, sbImportImage, {QKeySequence(Qt::CTRL | Qt::Key_I)}));
+    underlineMenuLetters(*m_keysMenu);
+    meQText->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(meQText, &QWidget::customContextMenuRequested, this, [this](const QPoint &at) {
+        const std::unique_ptr<QMenu> menu(meQText->createStandardContextMenu());
+        menu->addSeparator();
+        menu->addActions(m_keysMenu->actions());
+        underlineMenuLetters(*menu);
+        menu->exec(meQText->viewport()->mapToGlobal(at));
+    });
+}
+
+// A right click, or the menu key, anywhere that has no menu of its own.
+void TfrmQuestion::contextMenuEvent(QContextMenuEvent *event)
+{
+    m_keysMenu->exec(event->globalPos());
 }
 
 // Esc would reject the dialog and silently drop what was typed on the question shown.
@@ -111,6 +142,7 @@ void TfrmQuestion::ShowQ(qint32 n)
     build();
     const TQuestion &q = m_run.showQuestion(n);
     sbNext->setEnabled(n != m_test.QCount);
+    m_previous->setEnabled(n > 1);
     lblQInfo->setText(questionCaption(n));
     showQuestionText(q.QText);
     seACount->setValue(q.ACount);

@@ -13,6 +13,8 @@ class AuthoringRun;
 class CheckListBox;
 class IntSpinEdit;
 class PictureView;
+class QAction;
+class QMenu;
 class Prompts;
 class QCheckBox;
 class QFrame;
@@ -52,6 +54,7 @@ public:
 protected:
     void showEvent(QShowEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
     void createControls();
@@ -102,4 +105,6 @@ private:
     QPushButton *sbFinish = nullptr;
     QPushButton *sbNext = nullptr;
     std::optional<ProblemMarks> m_marks;
+    QMenu *m_keysMenu = nullptr;
+    QAction *m_previous = nullptr;
 };

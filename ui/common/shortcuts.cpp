@@ -1,10 +1,10 @@
 #include "ui/common/shortcuts.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMenu>
-#include <QShortcut>
 #include <QStringList>
 #include <QWidget>
 
@@ -42,6 +42,39 @@ private:
     QList<QKeySequence> m_keys;
 };
 
+// Keeps an action enabled exactly while its button is shown and enabled.
+class ButtonFollower : public QObject
+{
+public:
+    ButtonFollower(QAbstractButton &button, QAction &action)
+        : QObject(&action), m_button(button), m_action(action)
+    {
+        button.installEventFilter(this);
+        follow();
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::EnabledChange:
+        case QEvent::ShowToParent:
+        case QEvent::HideToParent:
+            follow();
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    void follow() { m_action.setEnabled(!m_button.isHidden() && m_button.isEnabled()); }
+
+    QAbstractButton &m_button;
+    QAction &m_action;
+};
+
 ButtonKeyClaims &claimsOf(QWidget &window)
 {
     QObject *found = window.findChild<QObject *>(QLatin1String(ButtonKeyClaims::Name),
@@ -53,18 +86,22 @@ ButtonKeyClaims &claimsOf(QWidget &window)
 
 } // namespace
 
-void addButtonShortcuts(QWidget &window, QAbstractButton *button, const QList<QKeySequence> &keys)
+QAction *addButtonShortcuts(QWidget &window, QAbstractButton *button,
+                            const QList<QKeySequence> &keys)
 {
-    for (const QKeySequence &key : keys) {
-        auto *shortcut = new QShortcut(key, &window);
-        shortcut->setContext(Qt::WindowShortcut);
-        QObject::connect(shortcut, &QShortcut::activated, button, [button] {
-            if (button->isVisible() && button->isEnabled())
-                button->click();
-        });
+    auto *action = new QAction(button->text(), &window);
+    action->setShortcuts(keys);
+    action->setShortcutContext(Qt::WindowShortcut);
+    QObject::connect(action, &QAction::triggered, button, [button] {
+        if (button->isVisible() && button->isEnabled())
+            button->click();
+    });
+    new ButtonFollower(*button, *action);
+    window.addAction(action);
+    for (const QKeySequence &key : keys)
         claimsOf(window).add(key);
-    }
     button->setToolTip(withShortcutText(button->text(), keys));
+    return action;
 }
 
 QString withShortcutText(const QString &caption, const QList<QKeySequence> &keys)

@@ -9,9 +9,11 @@ class QMenu;
 class QWidget;
 
 // The buttons take no focus and have no access keys, so a keyboard reaches them through window
-// shortcuts instead. A shortcut presses its button only while the button is visible and enabled,
-// exactly as a click could, and the button's tooltip names it.
-void addButtonShortcuts(QWidget &window, QAbstractButton *button, const QList<QKeySequence> &keys);
+// shortcuts instead. The answered action carries the keys and presses its button; it is enabled
+// only while the button is shown and enabled, exactly when a click could press it, so a menu
+// may show it beside its key. The button's tooltip names the keys too.
+QAction *addButtonShortcuts(QWidget &window, QAbstractButton *button,
+                            const QList<QKeySequence> &keys);
 
 // "Caption (Ctrl+S)": how a shortcut is named in a tooltip.
 QString withShortcutText(const QString &caption, const QList<QKeySequence> &keys);

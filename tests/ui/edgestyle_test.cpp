@@ -6,12 +6,15 @@
 #include <QImage>
 #include <QMenu>
 #include <QPainter>
+#include <QPushButton>
 #include <QStyleFactory>
+#include <QStyleOptionButton>
 #include <QStyleOptionFrame>
 #include <QTest>
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <memory>
 
 // The group box frame is painted in bands; the author must see exactly the frame Fusion paints.
@@ -45,6 +48,21 @@ int differingPixels(const QImage &a, const QImage &b)
         }
     }
     return count;
+}
+
+// The largest difference of one channel of one pixel, in steps.
+int largestDifference(const QImage &a, const QImage &b)
+{
+    int largest = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const QColor p = a.pixelColor(x, y);
+            const QColor q = b.pixelColor(x, y);
+            largest = std::max({largest, std::abs(p.red() - q.red()),
+                                std::abs(p.green() - q.green()), std::abs(p.blue() - q.blue())});
+        }
+    }
+    return largest;
 }
 
 // How far a colour lies from every mix of two others, in RGB steps.
@@ -107,6 +125,54 @@ private slots:
         background.fill(part.isEmpty() ? box.palette().window().color() : Qt::transparent);
         QVERIFY(differingPixels(expected, background) > size.height());
         QCOMPARE(differingPixels(shown, expected), 0);
+    }
+
+    // The rounded edges are copied from a picture of their corners, never stroked one by one;
+    // the author sees exactly the stroked edge, at every size that has straight sides.
+    void roundedEdgeIsTheStrokedEdge_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<bool>("dark");
+        QTest::newRow("main window button") << QSize(131, 31) << false;
+        QTest::newRow("dark look") << QSize(131, 31) << true;
+        QTest::newRow("browse button") << QSize(25, 21) << false;
+        QTest::newRow("smallest with sides") << QSize(7, 7) << false;
+    }
+
+    void roundedEdgeIsTheStrokedEdge()
+    {
+        QFETCH(QSize, size);
+        QFETCH(bool, dark);
+        Look::applyScheme(*qApp, dark ? Look::Scheme::Dark : Look::Scheme::Light);
+        QPushButton button;
+        button.resize(size);
+        QStyleOptionButton option;
+        option.initFrom(&button);
+        option.rect = QRect(QPoint(), size);
+        option.state &= ~QStyle::State_HasFocus;
+        const auto paint = [&](const std::function<void(QPainter &)> &draw) {
+            QImage image(size, QImage::Format_ARGB32_Premultiplied);
+            image.fill(option.palette.window().color());
+            QPainter painter(&image);
+            draw(painter);
+            return image;
+        };
+        const QImage shown = paint([&](QPainter &painter) {
+            m_edges->drawPrimitive(QStyle::PE_PanelButtonCommand, &option, &painter, &button);
+        });
+        const QImage stroked = paint([&](QPainter &painter) {
+            m_fusion->drawPrimitive(QStyle::PE_PanelButtonCommand, &option, &painter, &button);
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.setPen(option.palette.color(QPalette::Active, QPalette::Mid));
+            painter.drawRoundedRect(QRectF(option.rect).adjusted(0.5, 0.5, -0.5, -0.5), 2, 2);
+        });
+        const QImage fusionAlone = paint([&](QPainter &painter) {
+            m_fusion->drawPrimitive(QStyle::PE_PanelButtonCommand, &option, &painter, &button);
+        });
+        // The edge is there to compare, and no pixel of it is off by more than the rounding of
+        // blending a corner twice instead of once.
+        QVERIFY(differingPixels(stroked, fusionAlone) > size.width());
+        QVERIFY(largestDifference(shown, stroked) <= 1);
     }
 
     // Fusion draws a disabled entry's text a second time, offset, in the palette's light

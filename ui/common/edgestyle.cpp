@@ -10,6 +10,8 @@
 #include <QStyleOption>
 #include <qdrawutil.h>
 
+#include <cmath>
+
 namespace {
 
 bool hasEdge(QStyle::PrimitiveElement element)
@@ -37,6 +39,58 @@ bool isDark(const QPalette &palette)
            palette.color(QPalette::WindowText).lightness();
 }
 
+// Stroking a rounded edge costs a hundred times more than copying it, and a window has dozens:
+// the corners come from a small picture of the edge, drawn once per colour, radius and pixel
+// ratio, and the straight sides are filled. False when rect is too small for the pieces.
+bool drawnFromPieces(QPainter &painter, const QRect &rect, const QColor &colour, qreal radius)
+{
+    const int corner = int(std::ceil(radius)) + 1;
+    const int side = 2 * corner + 1;
+    if (radius <= 0 || rect.width() < side || rect.height() < side)
+        return false;
+    const qreal ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+    const QString key = QStringLiteral("quorvex-edge-%1-%2-%3")
+                            .arg(colour.rgba(), 8, 16, QLatin1Char('0'))
+                            .arg(radius)
+                            .arg(ratio);
+    QPixmap pieces;
+    if (!QPixmapCache::find(key, &pieces)) {
+        pieces = QPixmap(QSize(side, side) * ratio);
+        pieces.setDevicePixelRatio(ratio);
+        pieces.fill(Qt::transparent);
+        QPainter drawing(&pieces);
+        drawing.setRenderHint(QPainter::Antialiasing);
+        drawing.setPen(colour);
+        drawing.drawRoundedRect(QRectF(0.5, 0.5, side - 1, side - 1), radius, radius);
+        drawing.end();
+        QPixmapCache::insert(key, pieces);
+    }
+    const int right = rect.right() - corner + 1;
+    const int bottom = rect.bottom() - corner + 1;
+    const int far = side - corner;
+    const auto piece = [&](int x, int y) {
+        return QRectF(x * ratio, y * ratio, corner * ratio, corner * ratio);
+    };
+    painter.drawPixmap(QPointF(rect.left(), rect.top()), pieces, piece(0, 0));
+    painter.drawPixmap(QPointF(right, rect.top()), pieces, piece(far, 0));
+    painter.drawPixmap(QPointF(rect.left(), bottom), pieces, piece(0, far));
+    painter.drawPixmap(QPointF(right, bottom), pieces, piece(far, far));
+    const int across = rect.width() - 2 * corner;
+    const int down = rect.height() - 2 * corner;
+    painter.fillRect(QRect(rect.left() + corner, rect.top(), across, 1), colour);
+    painter.fillRect(QRect(rect.left() + corner, rect.bottom(), across, 1), colour);
+    painter.fillRect(QRect(rect.left(), rect.top() + corner, 1, down), colour);
+    painter.fillRect(QRect(rect.right(), rect.top() + corner, 1, down), colour);
+    return true;
+}
+
+// Fusion's shade along the inside of an edit's top, black at 18 of 255.
+void drawEditShadow(const QStyleOption &option, QPainter &painter)
+{
+    const QRect r = option.rect;
+    painter.fillRect(QRect(r.left() + 2, r.top() + 1, r.width() - 4, 1), QColor(0, 0, 0, 18));
+}
+
 // A radius of -1 draws a circle, as radio buttons are.
 void drawEdge(const QStyleOption &option, QPainter &painter, qreal radius)
 {
@@ -53,7 +107,7 @@ void drawEdge(const QStyleOption &option, QPainter &painter, qreal radius)
     const QRectF edge = QRectF(option.rect).adjusted(0.5, 0.5, -0.5, -0.5);
     if (radius < 0)
         painter.drawEllipse(edge);
-    else
+    else if (!drawnFromPieces(painter, option.rect, painter.pen().color(), radius))
         painter.drawRoundedRect(edge, radius, radius);
     painter.restore();
 }
@@ -115,7 +169,12 @@ void EdgeStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *opti
         drawInBands(*option, *painter, widget);
         return;
     }
-    QProxyStyle::drawPrimitive(element, option, painter, widget);
+    // Fusion's outline of an edit lies exactly under the edge drawn below, and stroking it was a
+    // thirtieth of start-up; only the faint shadow inside its top is kept.
+    if (element == PE_FrameLineEdit)
+        drawEditShadow(*option, *painter);
+    else
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
     if (hasEdge(element) && option->rect.isValid())
         drawEdge(*option, *painter,
                  element == PE_IndicatorRadioButton                       ? -1

@@ -1,4 +1,5 @@
 #include "app/commandline.h"
+#include "app/programicon.h"
 #include "app/programoptions.h"
 #include "authoring/authoringrun.h"
 #include "ui/Props/recenttests.h"
@@ -9,7 +10,6 @@
 #include "ui/common/russian.h"
 
 #include <QApplication>
-#include <QIcon>
 #include <QSettings>
 
 int main(int argc, char *argv[])
@@ -28,7 +28,7 @@ int main(int argc, char *argv[])
     QCoreApplication::setOrganizationName(QStringLiteral("quorvex"));
     QApplication::setApplicationVersion(QStringLiteral(QUORVEX_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral("quorvex"));
-    QApplication::setWindowIcon(QIcon(Look::pngPixmap(QStringLiteral(":/quorvex.png"))));
+    QApplication::setWindowIcon(programIcon());
     Russian::applyToApplication(app);
     Look::applyToApplication(app);
 

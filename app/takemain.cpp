@@ -1,3 +1,4 @@
+#include "app/programicon.h"
 #include "app/programoptions.h"
 #include "app/takecommandline.h"
 #include "attempt/attemptfile.h"
@@ -8,7 +9,6 @@
 #include "ui/common/russian.h"
 
 #include <QApplication>
-#include <QIcon>
 
 int main(int argc, char *argv[])
 {
@@ -23,7 +23,7 @@ int main(int argc, char *argv[])
     QApplication::setApplicationVersion(QStringLiteral(QUORVEX_VERSION));
     QApplication::setApplicationDisplayName(QStringLiteral("Прохождение теста Quorvex"));
     QGuiApplication::setDesktopFileName(QStringLiteral("quorvex-take"));
-    QApplication::setWindowIcon(QIcon(Look::pngPixmap(QStringLiteral(":/quorvex.png"))));
+    QApplication::setWindowIcon(programIcon());
     Russian::applyToApplication(app);
     Look::applyToApplication(app);
 

@@ -4,6 +4,7 @@
 #include "ui/Props/tfrmprops.h"
 #include "ui/Question/tfrmquestion.h"
 #include "ui/common/look.h"
+#include "ui/common/pngpicture.h"
 
 #include <QApplication>
 #include <QFile>
@@ -36,8 +37,7 @@ private slots:
     {
         Look::applyToApplication(*qApp);
         QApplication::setWindowIcon(
-            QIcon(Look::pngPixmap(testDataPath(QStringLiteral("../../app/icons/quorvex-48.png")))));
-        QVERIFY(!QApplication::windowIcon().isNull());
+            pngIcon({{48, testDataPath(QStringLiteral("../../app/icons/quorvex-48.png"))}}));
         AuthoringRun run;
         RecordingPrompts prompts;
         TfrmQuestion editor(run, prompts);
@@ -48,6 +48,9 @@ private slots:
         // The menu bar's overflow button, shown when the bar is narrower than its menus.
         QVERIFY(
             !window.style()->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton).isNull());
+        QVERIFY(!imagePluginLoaded());
+        // The icon's picture, once a desktop asks for it.
+        QCOMPARE(QApplication::windowIcon().pixmap(48).size(), QSize(48, 48));
         QVERIFY(!imagePluginLoaded());
 
         // The check sees what it looks for: a picture read the usual way loads the plugins.

@@ -1,6 +1,6 @@
 #include "ui/common/edgestyle.h"
 
-#include "ui/common/look.h"
+#include "ui/common/pngpicture.h"
 
 #include <QAbstractSpinBox>
 #include <QApplication>
@@ -202,7 +202,7 @@ void EdgeStyle::drawGroupFrame(const QStyleOption &option, QPainter &painter,
     static const QString CacheKey = QStringLiteral("quorvex-group-frame");
     QPixmap frame;
     if (!QPixmapCache::find(CacheKey, &frame)) {
-        frame = Look::pngPixmap(
+        frame = readPng(
             QStringLiteral(":/qt-project.org/styles/commonstyle/images/fusion_groupbox.png"));
         QPixmapCache::insert(CacheKey, frame);
     }

@@ -3,7 +3,6 @@
 #include "ui/common/edgestyle.h"
 
 #include <QApplication>
-#include <QImageReader>
 #include <QPalette>
 #include <QScreen>
 #include <QSettings>
@@ -144,13 +143,6 @@ QFont buttonFont()
 QFont gradeLabelFont()
 {
     return pixelFont(QStringLiteral("Liberation Sans"), 13);
-}
-
-QPixmap pngPixmap(const QString &path)
-{
-    QImageReader reader(path, "png");
-    reader.setAutoDetectImageFormat(false);
-    return QPixmap::fromImage(reader.read());
 }
 
 void centreOnDesktop(QWidget &window)

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QFont>
-#include <QPixmap>
 
 class QApplication;
 class QWidget;
@@ -30,10 +29,6 @@ QFont labelFont();      // field labels: monospaced 13 px
 QFont controlFont();    // edits, other labels, group captions: 11 px
 QFont gradeLabelFont(); // the grading rows' labels: 13 px
 QFont buttonFont();     // narrow, so the longest caption fits its fixed button
-
-// A PNG picture, read without asking Qt's image plugins whether one of them would rather read
-// it: asking loads all of them, an eighth of start-up.
-QPixmap pngPixmap(const QString &path);
 
 // Centres window on the desktop the first time, never left of or above its corner.
 void centreOnDesktop(QWidget &window);

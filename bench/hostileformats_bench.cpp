@@ -1,35 +1,62 @@
-// Question files that attack the readers; the aim is under 1 s (1,000,000 us) for each.
+// Question files that attack the readers; the aim is under 1 s (1,000,000 us) for each, and under
+// 1 GiB for the peak_MiB each row reports (the peak growth of the process while it ran).
+//
+// | input                                        | aim          |
+// |----------------------------------------------|--------------|
+// | Moodle XML entity bomb                       | 1 s, 1 GiB   |
+// | Moodle XML text nested 100,000 deep          | 1 s, 1 GiB   |
+// | a sparse file of 100 MB                      | 1 s, 1 GiB   |
+// | Moodle XML, 1 M <img> tags of each kind      | 1 s, 1 GiB   |
+// | Aiken, GIFT, numbered: 30 M lines of a text  | 1 s, 1 GiB   |
+// | GIFT: 60 M "~" in one answer block           | 1 s, 1 GiB   |
 #include "formats/common/importfile.h"
 #include "formats/moodlexml/moodlexmlreader.h"
 #include "model/apperror.h"
 #include "tests/support/hostilequizzes.h"
+#include "tests/support/residentmemory.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
+#include <functional>
 
 namespace {
 
-void readRefusingOrNot(benchmark::State &state, const QByteArray &bytes)
+// Runs read until it ends or refuses; peak_MiB is the most the process grew meanwhile.
+void measure(benchmark::State &state, const std::function<void()> &read)
 {
+    qint64 grownKiB = 0;
     for (auto _ : state) {
+        const qint64 before = resetPeakResidentKiB();
         try {
-            benchmark::DoNotOptimize(readMoodleXml(bytes, QStringLiteral("quiz.xml")));
+            read();
         } catch (const AppError &error) {
             benchmark::DoNotOptimize(error.message());
         }
+        grownKiB = std::max(grownKiB, peakResidentKiB() - before);
     }
+    state.counters["peak_MiB"] = double(grownKiB) / 1024;
+}
+
+void readMoodle(benchmark::State &state, const QByteArray &bytes)
+{
+    measure(state, [&] { benchmark::DoNotOptimize(readMoodleXml(bytes, u"quiz.xml"_qs)); });
+}
+
+void importBytes(benchmark::State &state, const QByteArray &bytes, const QString &fileName)
+{
+    measure(state, [&] { benchmark::DoNotOptimize(importQuestionBytes(bytes, fileName)); });
 }
 
 void entityBomb(benchmark::State &state)
 {
-    readRefusingOrNot(state, entityBombQuiz());
+    readMoodle(state, entityBombQuiz());
 }
 
 void textNestedAHundredThousandDeep(benchmark::State &state)
 {
-    readRefusingOrNot(state, quizWithSecondQuestionText(nestedTags(100'000, "глубоко")));
+    readMoodle(state, quizWithSecondQuestionText(nestedTags(100'000, "глубоко")));
 }
 
 void sparseFileOfAHundredMegabytes(benchmark::State &state)
@@ -41,14 +68,42 @@ void sparseFileOfAHundredMegabytes(benchmark::State &state)
         return;
     }
     file.close();
-    for (auto _ : state) {
-        try {
-            importQuestionFile(file.fileName());
-            state.SkipWithError("the file was imported");
-        } catch (const AppError &error) {
-            benchmark::DoNotOptimize(error.message());
-        }
-    }
+    measure(state, [&] {
+        importQuestionFile(file.fileName());
+        state.SkipWithError("the file was imported");
+    });
+}
+
+void millionPicturesNotInTheFile(benchmark::State &state)
+{
+    readMoodle(state, quizWithImages(1'000'000, "@@PLUGINFILE@@/a.png"));
+}
+
+void millionUnreadableDataPictures(benchmark::State &state)
+{
+    readMoodle(state, quizWithImages(1'000'000, "data:image/png;base64,AAAA"));
+}
+
+constexpr qsizetype ManyLines = 30'000'000;
+
+void aikenTextOfThirtyMillionLines(benchmark::State &state)
+{
+    importBytes(state, aikenWithTextLines(ManyLines), u"questions.txt"_qs);
+}
+
+void numberedTextOfThirtyMillionLines(benchmark::State &state)
+{
+    importBytes(state, numberedWithTextLines(ManyLines), u"questions.txt"_qs);
+}
+
+void giftTextOfThirtyMillionLines(benchmark::State &state)
+{
+    importBytes(state, giftWithTextLines(ManyLines), u"questions.gift"_qs);
+}
+
+void giftSixtyMillionTildes(benchmark::State &state)
+{
+    importBytes(state, giftWithTildes(60'000'000), u"questions.gift"_qs);
 }
 
 } // namespace
@@ -56,4 +111,10 @@ void sparseFileOfAHundredMegabytes(benchmark::State &state)
 BENCHMARK(entityBomb)->Unit(benchmark::kMicrosecond);
 BENCHMARK(textNestedAHundredThousandDeep)->Unit(benchmark::kMicrosecond);
 BENCHMARK(sparseFileOfAHundredMegabytes)->Unit(benchmark::kMicrosecond);
+BENCHMARK(millionPicturesNotInTheFile)->Unit(benchmark::kMicrosecond);
+BENCHMARK(millionUnreadableDataPictures)->Unit(benchmark::kMicrosecond);
+BENCHMARK(aikenTextOfThirtyMillionLines)->Unit(benchmark::kMicrosecond);
+BENCHMARK(numberedTextOfThirtyMillionLines)->Unit(benchmark::kMicrosecond);
+BENCHMARK(giftTextOfThirtyMillionLines)->Unit(benchmark::kMicrosecond);
+BENCHMARK(giftSixtyMillionTildes)->Unit(benchmark::kMicrosecond);
 BENCHMARK_MAIN();

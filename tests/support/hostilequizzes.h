@@ -3,8 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
-// Moodle XML that attacks its reader: the reader test checks what each gives and how much memory
-// it takes, the formats benchmark how soon it ends.
+// Question files that attack their readers: the reader tests check what each gives and how much
+// memory it takes, the formats benchmark how soon it ends.
 
 inline const QByteArray TwoAnswers = "<answer fraction=\"100\"><text>да</text></answer>"
                                      "<answer fraction=\"0\"><text>нет</text></answer>";
@@ -38,4 +38,34 @@ inline QByteArray quizWithSecondQuestionText(const QByteArray &text)
 {
     return "<quiz>\n" + GoodQuestion + "<question type=\"multichoice\"><questiontext><text>" +
            text + "</text></questiontext>" + TwoAnswers + "</question></quiz>";
+}
+
+// As many <img> tags in one question's text, each with the given source.
+inline QByteArray quizWithImages(qsizetype count, const QByteArray &source)
+{
+    const QByteArray tag = "<img src=\"" + source + "\">";
+    return quizWithSecondQuestionText("<![CDATA[" + tag.repeated(count) + "]]>");
+}
+
+// One question whose text runs over lines of its own, a single letter each, in the plain-text
+// formats: the file import's limit allows some 30 million of them.
+inline QByteArray aikenWithTextLines(qsizetype lines)
+{
+    return QByteArray("Q\n").repeated(lines) + "A. да\nB. нет\nANSWER: A\n";
+}
+
+inline QByteArray numberedWithTextLines(qsizetype lines)
+{
+    return "1. Q\n" + QByteArray("q\n").repeated(lines) + "a) да\n*b) нет\n";
+}
+
+inline QByteArray giftWithTextLines(qsizetype lines)
+{
+    return QByteArray("Q\n").repeated(lines) + "{=да ~нет}\n";
+}
+
+// A GIFT answer block of nothing but wrong-answer marks.
+inline QByteArray giftWithTildes(qsizetype count)
+{
+    return "Вопрос {=да " + QByteArray("~").repeated(count) + "}\n";
 }

@@ -26,16 +26,10 @@ QChar latinLetter(QChar c, bool &cyrillic)
     return latin >= u'A' && latin <= u'Z' ? latin : QChar();
 }
 
-struct Choice
-{
-    QChar letter;
-    QString text;
-};
-
 class AikenParser
 {
 public:
-    explicit AikenParser(const QString &text) : m_lines(textLines(text)) {}
+    explicit AikenParser(const QString &text) : m_lines(text) {}
     ImportResult parse();
 
 private:
@@ -45,18 +39,18 @@ private:
     void closeWithout(const QString &reason);
     void noteCyrillic(qint64 line);
 
-    std::vector<QStringView> m_lines;
+    TextLines m_lines;
     QuestionCollector m_collector;
     DraftQuestion m_draft;
-    std::vector<Choice> m_choices;
+    QList<QChar> m_letters; // of the answers kept in the draft
     qint64 m_firstCyrillicLine = 0;
     qint64 m_cyrillicLines = 0;
 };
 
 ImportResult AikenParser::parse()
 {
-    for (std::size_t n = 0; n < m_lines.size(); ++n)
-        readLine(qint64(n) + 1, m_lines[n].trimmed());
+    for (QStringView line; m_lines.next(line);)
+        readLine(m_lines.number(), line.trimmed());
     if (m_draft.line > 0)
         closeWithout(QStringLiteral("нет строки «ANSWER:» с буквой верного ответа"));
     if (m_cyrillicLines > 0) {
@@ -73,13 +67,14 @@ void AikenParser::readLine(qint64 line, QStringView text)
 {
     if (text.isEmpty() || readAnswer(line, text) || readChoice(line, text))
         return;
-    if (m_draft.line > 0 && !m_choices.empty())
+    if (m_draft.line > 0 && m_draft.answerCount() > 0)
         closeWithout(QStringLiteral("нет строки «ANSWER:» с буквой верного ответа"));
     if (m_draft.line == 0) {
         m_draft.line = line;
         m_draft.text = text.toString();
     } else {
-        m_draft.text += u'\n' + text.toString();
+        m_draft.text += u'\n';
+        m_draft.text += text;
     }
 }
 
@@ -97,7 +92,8 @@ bool AikenParser::readChoice(qint64 line, QStringView text)
     }
     if (cyrillic)
         noteCyrillic(line);
-    m_choices.push_back({letter, text.sliced(2).trimmed().toString()});
+    if (m_draft.addAnswer(text.sliced(2).trimmed().toString(), false))
+        m_letters.append(letter);
     return true;
 }
 
@@ -129,17 +125,17 @@ bool AikenParser::readAnswer(qint64 line, QStringView text)
                          .arg(rest.left(20).toString()));
         return true;
     }
-    for (const Choice &choice : m_choices) {
-        m_draft.answers.append(choice.text);
-        m_draft.correct.append(choice.letter == letter);
-    }
-    if (!m_draft.correct.contains(true) && m_choices.size() >= 2) {
+    for (qsizetype k = 0; k < m_letters.size(); ++k)
+        m_draft.correct[k] = m_letters[k] == letter;
+    // Too many answers is the collector's reason, whichever letter is named.
+    if (!m_draft.correct.contains(true) && m_draft.answers.size() >= 2 &&
+        m_draft.answersPast == 0) {
         closeWithout(QStringLiteral("в «ANSWER:» буква «%1», а такого варианта нет").arg(letter));
         return true;
     }
     m_collector.take(m_draft);
     m_draft = {};
-    m_choices.clear();
+    m_letters.clear();
     return true;
 }
 
@@ -147,7 +143,7 @@ void AikenParser::closeWithout(const QString &reason)
 {
     m_collector.reject(m_draft.line, reason);
     m_draft = {};
-    m_choices.clear();
+    m_letters.clear();
 }
 
 void AikenParser::noteCyrillic(qint64 line)

@@ -130,19 +130,17 @@ QStringList foreignEncodings()
     return names;
 }
 
-std::vector<QStringView> textLines(QStringView text)
+bool TextLines::next(QStringView &line)
 {
-    std::vector<QStringView> lines;
-    qsizetype start = 0;
-    while (start <= text.size()) {
-        qsizetype end = start;
-        while (end < text.size() && text[end] != u'\n' && text[end] != u'\r')
-            ++end;
-        lines.push_back(text.sliced(start, end - start));
-        const bool crlf = end + 1 < text.size() && text[end] == u'\r' && text[end + 1] == u'\n';
-        start = end + (crlf ? 2 : 1);
-    }
-    if (!lines.empty() && lines.back().isEmpty())
-        lines.pop_back();
-    return lines;
+    if (m_start >= m_text.size())
+        return false;
+    // A loop beats Qt's search for one character here: most lines are short.
+    qsizetype end = m_start;
+    while (end < m_text.size() && m_text[end] != u'\n' && m_text[end] != u'\r')
+        ++end;
+    line = m_text.sliced(m_start, end - m_start);
+    const bool crlf = end + 1 < m_text.size() && m_text[end] == u'\r' && m_text[end + 1] == u'\n';
+    m_start = end + (crlf ? 2 : 1);
+    ++m_number;
+    return true;
 }

@@ -25,6 +25,22 @@ QString questionText(const QString &text, bool keepOuterSpaces)
 
 } // namespace
 
+bool DraftQuestion::answersFull() const
+{
+    return answers.size() >= MaxAnswers;
+}
+
+bool DraftQuestion::addAnswer(const QString &answer, bool isCorrect)
+{
+    if (answersFull()) {
+        ++answersPast;
+        return false;
+    }
+    answers.append(answer);
+    correct.append(isCorrect);
+    return true;
+}
+
 void QuestionCollector::setCategory(const QString &category)
 {
     if (m_categorySet)
@@ -35,7 +51,7 @@ void QuestionCollector::setCategory(const QString &category)
 
 bool QuestionCollector::take(const DraftQuestion &draft)
 {
-    const qsizetype count = draft.answers.size();
+    const qsizetype count = draft.answerCount();
     if (count > MaxAnswers) {
         reject(draft.line,
                QStringLiteral("ответов %1, а у вопроса их может быть не больше шести").arg(count));

@@ -17,11 +17,18 @@ struct DraftQuestion
     QString text;        // line breaks as "\n"
     QStringList answers; // line breaks in an answer become spaces
     QList<bool> correct; // one per answer
+    // Answers past the most a question can hold are only counted: a file may hold millions.
+    qsizetype answersPast = 0;
     std::optional<qint32> seconds;
     QImage picture;
     // Spaces around the texts are the author's where the format keeps them apart from its own
     // layout (Moodle XML writes them as no-break spaces); elsewhere they are the file's.
     bool keepOuterSpaces = false;
+
+    qsizetype answerCount() const { return answers.size() + answersPast; }
+    bool answersFull() const;
+    // Keeps the answer and says so, or counts it once the question holds all it can.
+    bool addAnswer(const QString &answer, bool isCorrect);
 };
 
 // What the author hears when a single-answer question keeps only its full-credit answers as

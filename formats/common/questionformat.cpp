@@ -108,7 +108,8 @@ QuestionFormat formatOfText(QStringView text)
 {
     Evidence evidence;
     QStringView first;
-    for (const QStringView raw : textLines(text)) {
+    TextLines lines(text);
+    for (QStringView raw; lines.next(raw);) {
         const QStringView line = raw.trimmed();
         if (line.startsWith(u"//"))
             continue;

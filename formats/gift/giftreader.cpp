@@ -156,7 +156,10 @@ std::optional<Rejection> GiftQuestionParser::parseAnswers(QStringView inner, Dra
             continue;
         if (start < 0 && !inner.first(i).trimmed().isEmpty())
             return Rejection{QStringLiteral("в блоке ответов текст перед первым «~» или «=»")};
-        if (start >= 0) {
+        // Answers past the most a question holds are only counted: the block may hold millions.
+        if (start >= 0 && draft.answersFull()) {
+            ++draft.answersPast;
+        } else if (start >= 0) {
             if (const auto rejection = parseAnswer(inner.sliced(start, i - start), draft))
                 return rejection;
         }
@@ -182,8 +185,7 @@ std::optional<Rejection> GiftQuestionParser::parseAnswer(QStringView raw, DraftQ
         body = body.sliced(close + 1);
     }
     m_singleAnswer = m_singleAnswer || equals;
-    draft.answers.append(giftText(cutFeedback(body, m_collector), m_format).text);
-    draft.correct.append(weight > 0);
+    draft.addAnswer(giftText(cutFeedback(body, m_collector), m_format).text, weight > 0);
     m_weights.append(weight);
     return std::nullopt;
 }
@@ -204,29 +206,26 @@ void GiftQuestionParser::keepFullCredit(DraftQuestion &draft)
         m_collector.notePartialCreditDropped(m_block.line);
 }
 
-std::vector<Block> blocksOf(const QString &text)
+// Gives the file's blocks one at a time, or false after the last.
+bool nextBlock(TextLines &lines, Block &block)
 {
-    std::vector<Block> blocks;
-    Block current;
-    const std::vector<QStringView> lines = textLines(text);
-    for (std::size_t n = 0; n < lines.size(); ++n) {
-        const QStringView trimmed = lines[n].trimmed();
+    block = {};
+    for (QStringView line; lines.next(line);) {
+        const QStringView trimmed = line.trimmed();
         if (trimmed.startsWith(u"//"))
             continue;
         if (trimmed.isEmpty()) {
-            if (current.line > 0)
-                blocks.push_back(std::exchange(current, Block{}));
+            if (block.line > 0)
+                return true;
             continue;
         }
-        if (current.line == 0)
-            current.line = qint64(n) + 1;
+        if (block.line == 0)
+            block.line = lines.number();
         else
-            current.text += u'\n';
-        current.text += lines[n];
+            block.text += u'\n';
+        block.text += line;
     }
-    if (current.line > 0)
-        blocks.push_back(std::move(current));
-    return blocks;
+    return block.line > 0;
 }
 
 } // namespace
@@ -234,7 +233,8 @@ std::vector<Block> blocksOf(const QString &text)
 ImportResult readGift(const QString &text)
 {
     QuestionCollector collector;
-    for (const Block &block : blocksOf(text)) {
+    TextLines lines(text);
+    for (Block block; nextBlock(lines, block);) {
         const QStringView trimmed = QStringView(block.text).trimmed();
         if (trimmed.startsWith(u"$CATEGORY:")) {
             collector.setCategory(trimmed.sliced(10).trimmed().toString());

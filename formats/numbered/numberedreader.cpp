@@ -32,7 +32,7 @@ struct Question
 class NumberedParser
 {
 public:
-    explicit NumberedParser(const QString &text) : m_lines(textLines(text)) {}
+    explicit NumberedParser(const QString &text) : m_lines(text) {}
     ImportResult parse();
 
 private:
@@ -45,12 +45,31 @@ private:
     void takeAll();
     void skipLine(qint64 line, QStringView text);
 
-    std::vector<QStringView> m_lines;
+    TextLines m_lines;
     QuestionCollector m_collector;
     std::vector<Question> m_questions;
     std::map<QString, std::size_t> m_byNumber;
     bool m_inKeyBlock = false;
 };
+
+// Whether text may start with one of the words of a key line or a key block's header ("ответ",
+// "answer", "ключ"): their regular expressions cost more than all else a line takes.
+bool mayStartKey(QStringView text)
+{
+    if (text.isEmpty())
+        return false;
+    switch (text[0].unicode()) {
+    case u'о':
+    case u'О':
+    case u'a':
+    case u'A':
+    case u'к':
+    case u'К':
+        return true;
+    default:
+        return false;
+    }
+}
 
 QList<QChar> lettersIn(QStringView text)
 {
@@ -66,8 +85,8 @@ QList<QChar> lettersIn(QStringView text)
 
 ImportResult NumberedParser::parse()
 {
-    for (std::size_t n = 0; n < m_lines.size(); ++n)
-        readLine(qint64(n) + 1, m_lines[n].trimmed());
+    for (QStringView line; m_lines.next(line);)
+        readLine(m_lines.number(), line.trimmed());
     takeTrailingKey();
     takeAll();
     return m_collector.finish();
@@ -85,11 +104,13 @@ void NumberedParser::readLine(qint64 line, QStringView text)
         readKeyBlockLine(line, text);
         return;
     }
-    if (const auto header = keyHeader.match(text); header.hasMatch()) {
-        m_inKeyBlock = true;
-        if (header.hasCaptured(2))
-            readKeyBlockLine(line, header.capturedView(2));
-        return;
+    if (mayStartKey(text)) {
+        if (const auto header = keyHeader.match(text); header.hasMatch()) {
+            m_inKeyBlock = true;
+            if (header.hasCaptured(2))
+                readKeyBlockLine(line, header.capturedView(2));
+            return;
+        }
     }
     if (readKeyLine(line, text) || readQuestion(line, text) || readAnswer(text))
         return;
@@ -98,10 +119,9 @@ void NumberedParser::readLine(qint64 line, QStringView text)
         return;
     }
     Question &q = m_questions.back();
-    if (q.draft.answers.isEmpty())
-        q.draft.text += u'\n' + text.toString();
-    else
-        q.draft.answers.back() += u' ' + text.toString();
+    QString &continued = q.draft.answers.isEmpty() ? q.draft.text : q.draft.answers.back();
+    continued += q.draft.answers.isEmpty() ? u'\n' : u' ';
+    continued += text;
 }
 
 bool NumberedParser::readQuestion(qint64 line, QStringView text)
@@ -129,9 +149,8 @@ bool NumberedParser::readAnswer(QStringView text)
     if (m_questions.empty())
         return false;
     Question &q = m_questions.back();
-    q.letters.append(rest[0].toLower());
-    q.draft.answers.append(rest.sliced(2).trimmed().toString());
-    q.draft.correct.append(marked);
+    if (q.draft.addAnswer(rest.sliced(2).trimmed().toString(), marked))
+        q.letters.append(rest[0].toLower());
     return true;
 }
 
@@ -139,6 +158,8 @@ bool NumberedParser::readKeyLine(qint64 line, QStringView text)
 {
     static const QRegularExpression keyLine(QStringLiteral(R"(^(ответ|answer)\s*:\s*(.*)$)"),
                                             QRegularExpression::CaseInsensitiveOption);
+    if (!mayStartKey(text))
+        return false;
     const auto match = keyLine.match(text);
     if (!match.hasMatch())
         return false;
@@ -225,8 +246,8 @@ void NumberedParser::takeAll()
             else
                 q.draft.correct[k] = true;
         }
-        if (!missing.isEmpty() && q.draft.answers.size() >= 2 &&
-            q.draft.answers.size() <= MaxAnswers) {
+        if (!missing.isEmpty() && q.draft.answerCount() >= 2 &&
+            q.draft.answerCount() <= MaxAnswers) {
             m_collector.reject(
                 q.draft.line,
                 QStringLiteral("верный ответ «%1», а такого варианта нет").arg(missing));

@@ -123,6 +123,17 @@ TEST(ForeignText, bytesThatAreNotUtf8AreWindows1251EvenWhenMostlyAscii)
     EXPECT_EQ(decoded.text, QStringLiteral("plain text Аб"));
 }
 
+std::vector<QStringView> textLines(QStringView text)
+{
+    std::vector<QStringView> lines;
+    TextLines reader(text);
+    for (QStringView line; reader.next(line);) {
+        EXPECT_EQ(reader.number(), qint64(lines.size()) + 1);
+        lines.push_back(line);
+    }
+    return lines;
+}
+
 TEST(ForeignText, linesAreTheSameForLfCrLfAndCr)
 {
     const std::vector<QStringView> expected = {u"один", u"", u"три"};
@@ -132,6 +143,7 @@ TEST(ForeignText, linesAreTheSameForLfCrLfAndCr)
     EXPECT_EQ(textLines(u"один\r\n\rтри"), expected);
     EXPECT_EQ(textLines(u"без конца"), std::vector<QStringView>{u"без конца"});
     EXPECT_TRUE(textLines(u"").empty());
+    EXPECT_EQ(textLines(u"\n\n"), (std::vector<QStringView>{u"", u""}));
 }
 
 } // namespace

@@ -1,36 +1,28 @@
 #include "model/linebreaks.h"
 
-namespace {
-
-// Where the first CR or LF at or after from stands, or -1.
-qsizetype nextLineBreak(QStringView text, qsizetype from, bool anyCr)
-{
-    // Qt's search for one character is much faster than a loop; most texts hold no CR at all.
-    if (!anyCr)
-        return text.indexOf(u'\n', from);
-    for (qsizetype i = from; i < text.size(); ++i) {
-        if (text[i] == u'\r' || text[i] == u'\n')
-            return i;
-    }
-    return -1;
-}
-
-} // namespace
+#include <algorithm>
 
 QString withLineBreaks(QStringView text, QStringView lineBreak)
 {
-    const bool anyCr = text.contains(u'\r');
-    QString out;
-    out.reserve(text.size());
-    qsizetype start = 0; // the first character not yet copied
-    for (qsizetype at = nextLineBreak(text, 0, anyCr); at >= 0;
-         at = nextLineBreak(text, start, anyCr)) {
-        out += text.sliced(start, at - start);
-        out += lineBreak;
-        const bool crlf = text[at] == u'\r' && at + 1 < text.size() && text[at + 1] == u'\n';
-        start = at + (crlf ? 2 : 1);
+    // Written through a pointer into room for the longest result: appending piece by piece cost
+    // more than the rest for a text of millions of short lines. Room not written to is never
+    // touched, so it takes no memory before it is given back.
+    QString out(text.size() * std::max<qsizetype>(lineBreak.size(), 1), Qt::Uninitialized);
+    QChar *to = out.data();
+    const QChar *from = text.data();
+    const QChar *const end = from + text.size();
+    while (from != end) {
+        const QChar c = *from++;
+        if (c != u'\r' && c != u'\n') {
+            *to++ = c;
+            continue;
+        }
+        if (c == u'\r' && from != end && *from == u'\n')
+            ++from;
+        to = std::copy(lineBreak.begin(), lineBreak.end(), to);
     }
-    out += text.sliced(start);
+    out.truncate(to - out.constData());
+    out.squeeze();
     return out;
 }
 

@@ -21,29 +21,31 @@ qsizetype findUnescaped(QStringView text, QStringView c, qsizetype from)
 
 QString unescapeGift(QStringView text)
 {
-    QString out;
-    out.reserve(text.size());
-    qsizetype run = 0; // the start of the characters still to be copied as they stand
+    // Written through a pointer: the text never grows, and it may hold millions of lines.
+    QString out(text.size(), Qt::Uninitialized);
+    QChar *to = out.data();
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text[i];
-        if (c != u'\r' && c != u'\n' && (c != u'\\' || i + 1 == text.size()))
+        if (c == u'\r')
             continue;
-        out += text.sliced(run, i - run);
-        run = i + 1;
         if (c == u'\n') {
-            out += u' ';
-        } else if (c == u'\\') {
+            *to++ = u' ';
+        } else if (c != u'\\' || i + 1 == text.size()) {
+            *to++ = c;
+        } else {
             const QChar next = text[++i];
-            run = i + 1;
-            if (next == u'n')
-                out += u'\n';
-            else if (Special.contains(next))
-                out += next;
-            else
-                out += text.sliced(i - 1, 2);
+            if (next == u'n') {
+                *to++ = u'\n';
+            } else if (Special.contains(next)) {
+                *to++ = next;
+            } else {
+                *to++ = c;
+                *to++ = next;
+            }
         }
     }
-    out += text.sliced(run);
+    out.truncate(to - out.constData());
+    out.squeeze();
     return out;
 }
 

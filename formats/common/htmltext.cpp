@@ -170,7 +170,11 @@ public:
         if (!lineIsEmpty())
             breakLine();
     }
-    void addImage(QString source) { m_result.imageSources.append(std::move(source)); }
+    void addImage(QString source)
+    {
+        if (m_result.imageSources.size() < MaxImageSources)
+            m_result.imageSources.append(std::move(source));
+    }
 
     HtmlText finish()
     {

@@ -7,10 +7,14 @@
 // Moodle keeps question and answer texts as HTML, in its XML files and in GIFT alike; Quorvex
 // keeps plain lines.
 
+// A question takes one picture, the first that reads; a text of a million <img> tags would
+// otherwise cost hundreds of megabytes of addresses and a decoder run for each.
+constexpr qsizetype MaxImageSources = 64;
+
 struct HtmlText
 {
     QString text;             // lines joined by "\n", without leading or trailing empty lines
-    QStringList imageSources; // the src of every <img>, in order
+    QStringList imageSources; // the src of each <img>, in order, up to MaxImageSources
 };
 
 // Tags removed, <br> and block ends made line breaks, runs of white space made one space and

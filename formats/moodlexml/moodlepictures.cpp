@@ -1,5 +1,7 @@
 #include "formats/moodlexml/moodlepictures.h"
 
+#include "formats/common/htmltext.h"
+
 #include <QBuffer>
 #include <QImageReader>
 #include <QRegularExpression>
@@ -11,13 +13,19 @@ namespace {
 
 constexpr qint64 BytesPerPoint = 4;
 
-// Pictures in the files first, then pictures written into the text itself as data addresses.
+// Pictures in the files first, then pictures written into the text itself as data addresses; no
+// more than a text may name, as each costs a decoder run.
 std::vector<QByteArray> pictureCandidates(const MoodleQuestion &raw, const QStringList &sources)
 {
-    std::vector<QByteArray> candidates = raw.pictureFiles;
+    std::vector<QByteArray> candidates(
+        raw.pictureFiles.begin(),
+        raw.pictureFiles.begin() +
+            qsizetype(std::min(raw.pictureFiles.size(), std::size_t(MaxImageSources))));
     static const QRegularExpression dataAddress(u"^data:image/[a-z+.-]+;base64,"_qs,
                                                 QRegularExpression::CaseInsensitiveOption);
     for (const QString &source : sources) {
+        if (candidates.size() >= std::size_t(MaxImageSources))
+            break;
         const QRegularExpressionMatch match = dataAddress.match(source);
         if (match.hasMatch())
             candidates.push_back(

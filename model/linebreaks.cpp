@@ -26,6 +26,15 @@ QString withLineBreaks(QStringView text, QStringView lineBreak)
     return out;
 }
 
+QString withoutStrayControls(QStringView text)
+{
+    QString out(text.size(), Qt::Uninitialized);
+    const auto end = std::remove_copy_if(text.begin(), text.end(), out.begin(),
+                                         [](QChar c) { return isStrayControl(c.unicode()); });
+    out.truncate(end - out.begin());
+    return out;
+}
+
 QString storedText(QStringView text)
 {
     return withLineBreaks(text, u"\r\n");

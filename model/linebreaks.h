@@ -6,6 +6,17 @@
 // A test keeps the line breaks of its texts as CR LF pairs, as files made on Windows hold them;
 // pasted text may bring a lone CR or a lone LF as well, and each counts as one line break.
 
+// A test's texts hold no control characters but the tab and the line breaks. Others come only
+// from pasting or from another program's file; scrambled, they could become a NUL or a line end
+// of the test file, and no other format can write them back as they came.
+constexpr bool isStrayControl(char16_t c)
+{
+    return c < 0x20 && c != u'\t' && c != u'\r' && c != u'\n';
+}
+
+// text without its stray control characters.
+QString withoutStrayControls(QStringView text);
+
 // text with every line break, whatever its form, replaced by lineBreak.
 QString withLineBreaks(QStringView text, QStringView lineBreak);
 

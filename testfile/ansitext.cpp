@@ -1,6 +1,7 @@
 #include "testfile/ansitext.h"
 
 #include "model/apperror.h"
+#include "model/linebreaks.h"
 #include "testfile/layout.h"
 
 #include <QList>
@@ -33,7 +34,7 @@ public:
             std::copy(decoded.begin(), decoded.end(), m_decoded.begin());
         m_bytes.fill(Unknown);
         for (char16_t c = 0; c < 0x20; ++c)
-            m_bytes[c] = c == u'\t' ? Unknown : Control;
+            m_bytes[c] = isStrayControl(c) || c == u'\r' || c == u'\n' ? Control : Unknown;
     }
 
     QString decode(QByteArrayView bytes, LineShift shift) const

@@ -14,13 +14,15 @@ constexpr std::size_t MaxListedProblems = 1000;
 // editor folds a pasted one.
 QString answerText(const QString &answer, bool keepOuterSpaces)
 {
-    const QString text = oneLineAnswer(answer);
+    const QString text = oneLineAnswer(withoutStrayControls(answer));
     return keepOuterSpaces ? text : text.trimmed();
 }
 
+// Stray controls go first, so that spaces they stood beside count as outer ones.
 QString questionText(const QString &text, bool keepOuterSpaces)
 {
-    return storedText(keepOuterSpaces ? text : text.trimmed());
+    const QString kept = withoutStrayControls(text);
+    return storedText(keepOuterSpaces ? QStringView(kept) : QStringView(kept).trimmed());
 }
 
 } // namespace

@@ -188,6 +188,32 @@ TEST(ImportBytes, lookalikesAreReplacedAndOnlyQuestionsStillUnencodableAreRefuse
                            "файла теста (мест: 1)"}));
 }
 
+// Control characters other than the tab and line breaks have no place in a test, whichever
+// format brought them; a GIFT answer keeping them grew by an escape on every export and import.
+TEST(ImportBytes, strayControlCharactersAreDroppedInEveryFormat)
+{
+    const struct
+    {
+        const char *fileName;
+        QByteArray bytes;
+        QString question;
+    } cases[] = {
+        {"q.gift", QByteArray("Вопрос\x01 {=да\0\x06 ~нет}\n", 32), u"Вопрос | +да | -нет"_qs},
+        {"q.txt", "Во\tпрос\x02\nA. да\x1F\nB. \x1Bнет\nANSWER: A\n", u"Во\tпрос | +да | -нет"_qs},
+        {"numbered.txt", "1. Вопрос\x03\n*а) да\nб) \x07нет\n", u"Вопрос | +да | -нет"_qs},
+        {"q.xml",
+         "<quiz><question type=\"multichoice\"><questiontext><text>Вопрос&amp;#6;</text>"
+         "</questiontext><answer fraction=\"100\"><text>&amp;#1;да</text></answer>"
+         "<answer fraction=\"0\"><text>нет</text></answer></question></quiz>",
+         u"Вопрос | +да | -нет"_qs},
+    };
+    for (const auto &c : cases) {
+        const ImportResult result = importQuestionBytes(c.bytes, QString::fromUtf8(c.fileName));
+        EXPECT_EQ(questionSummaries(result), QStringList{c.question}) << c.fileName;
+        EXPECT_TRUE(result.problems.empty()) << c.fileName;
+    }
+}
+
 // A question the test file cannot hold is refused before the 200 are counted: the first 200
 // that can be held are taken, and none past them is counted that could not have been.
 TEST(ImportBytes, unencodableQuestionsDoNotCountTowardsThe200)

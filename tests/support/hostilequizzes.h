@@ -56,7 +56,7 @@ inline QByteArray aikenWithTextLines(qsizetype lines)
 
 inline QByteArray numberedWithTextLines(qsizetype lines)
 {
-    return "1. Q\n" + QByteArray("q\n").repeated(lines) + "a) да\n*b) нет\n";
+    return "1. Q\n" + QByteArray("q\n").repeated(lines) + "*a) да\nb) нет\n";
 }
 
 inline QByteArray giftWithTextLines(qsizetype lines)

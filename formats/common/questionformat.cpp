@@ -60,6 +60,8 @@ public:
         scanBraces(line);
     }
 
+    bool anyQuestion() const { return m_aiken > 0 || m_numbered > 0 || m_gift > 0; }
+
     QuestionFormat verdict() const
     {
         // Ties go to the format with the rarer sign: "ANSWER:" lines, then lettered answers.
@@ -117,7 +119,11 @@ QuestionFormat formatOfText(QStringView text)
             first = line;
         evidence.addLine(line);
     }
-    if (first.startsWith(u'<'))
+    // A first line of markup is XML unless it is a question's HTML, as an Aiken file that Quorvex
+    // wrote may start.
+    const bool xmlStart =
+        first.startsWith(u"<?xml") || first.startsWith(u"<quiz") || first.startsWith(u"<!");
+    if (xmlStart || (first.startsWith(u'<') && !evidence.anyQuestion()))
         return QuestionFormat::MoodleXml;
     if (first.startsWith(u"::") || first.startsWith(u"$CATEGORY:"))
         return QuestionFormat::Gift;

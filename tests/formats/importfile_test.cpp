@@ -55,7 +55,11 @@ INSTANTIATE_TEST_SUITE_P(
         FormatCase{"q.txt", u"1. Q {=a}?\nа) a\n*б) b\n2. R\nа) a\n*б) b",
                    QuestionFormat::Numbered},
         FormatCase{"q.txt", u"Q\r{\r=a\r~b\r}\r", QuestionFormat::Gift},
-        FormatCase{"questions", u"<?xml version=\"1.0\"?><quiz/>", QuestionFormat::MoodleXml}));
+        FormatCase{"questions", u"<?xml version=\"1.0\"?><quiz/>", QuestionFormat::MoodleXml},
+        FormatCase{"q.txt", u"<quiz>\n<question>", QuestionFormat::MoodleXml},
+        FormatCase{"q.txt", u"<html><body>Q?\nA. a\n</body></html>", QuestionFormat::MoodleXml},
+        FormatCase{"q.txt", u"<b>Q</b>?\nA) a\nB) b\nANSWER: A", QuestionFormat::Aiken},
+        FormatCase{"q.txt", u"<0> is a tag?\n1. Q\nа) a\n*б) b", QuestionFormat::Numbered}));
 
 class ImportFileTest : public testing::Test
 {

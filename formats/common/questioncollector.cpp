@@ -53,7 +53,19 @@ void QuestionCollector::setCategory(const QString &category)
 
 bool QuestionCollector::take(const DraftQuestion &draft)
 {
-    const qsizetype count = draft.answerCount();
+    // Blank answers are dropped, as Moodle drops them: a test would show an empty choice that
+    // no other format writes back.
+    QStringList answers;
+    QList<bool> correct;
+    for (qsizetype k = 0; k < draft.answers.size(); ++k) {
+        QString text = answerText(draft.answers[k], draft.keepOuterSpaces);
+        if (QStringView(text).trimmed().isEmpty())
+            continue;
+        answers.append(std::move(text));
+        correct.append(k < draft.correct.size() && draft.correct[k]);
+    }
+    // Answers only counted may be blank or not: the question holds too many either way.
+    const qsizetype count = draft.answersPast > 0 ? draft.answerCount() : answers.size();
     if (count > MaxAnswers) {
         reject(draft.line,
                QStringLiteral("ответов %1, а у вопроса их может быть не больше шести").arg(count));
@@ -67,7 +79,7 @@ bool QuestionCollector::take(const DraftQuestion &draft)
     std::array<bool, MaxAnswers> marks{};
     bool anyCorrect = false;
     for (qsizetype k = 0; k < count; ++k) {
-        marks[k] = k < draft.correct.size() && draft.correct[k];
+        marks[k] = correct[k];
         anyCorrect = anyCorrect || marks[k];
     }
     if (!anyCorrect) {
@@ -81,7 +93,7 @@ bool QuestionCollector::take(const DraftQuestion &draft)
     q.ARight = buildAnswerKey(marks, q.ACount);
     q.QText = questionText(draft.text, draft.keepOuterSpaces);
     for (qsizetype k = 0; k < count; ++k)
-        q.Answers[k] = answerText(draft.answers[k], draft.keepOuterSpaces);
+        q.Answers[k] = answers[k];
     // Checked before the 200 are counted, so that those past them could all have been taken.
     if (const QString unencodable = m_fit.fit(q); !unencodable.isEmpty()) {
         reject(draft.line, unencodable);
@@ -99,6 +111,8 @@ bool QuestionCollector::take(const DraftQuestion &draft)
     imported.picture = draft.picture;
     imported.line = draft.line;
     m_result.questions.push_back(std::move(imported));
+    if (answers.size() < draft.answers.size())
+        note(QStringLiteral("Вопрос на строке %1: пустые ответы пропущены").arg(draft.line));
     return true;
 }
 

@@ -100,7 +100,6 @@ void takeMoodleQuestion(const MoodleQuestion &raw, QuestionCollector &collector,
     constexpr double FullCredit = 100.0 - 0.001;
     bool partialCredit = false;
     std::vector<Choice> choices;
-    bool blanksDropped = false;
     bool answerPictures = false;
     for (std::size_t k = 0; k < raw.answers.size(); ++k) {
         const MoodleAnswer &answer = raw.answers[k];
@@ -110,11 +109,8 @@ void takeMoodleQuestion(const MoodleQuestion &raw, QuestionCollector &collector,
             return refuse(
                 QStringLiteral("доля ответа %1 «%2» — не число").arg(k + 1).arg(answer.fraction));
         answerPictures = answerPictures || answer.hasPictures;
-        const QString text = readable(answer.text).text.replace(u'\n', u' ');
-        if (text.isEmpty())
-            blanksDropped = true;
-        else
-            choices.push_back({text, single ? fraction >= FullCredit : fraction > 0});
+        choices.push_back({readable(answer.text).text.replace(u'\n', u' '),
+                           single ? fraction >= FullCredit : fraction > 0});
         partialCredit = partialCredit || (single && fraction > 0 && fraction < FullCredit);
     }
     if (trueFalse) {
@@ -122,7 +118,6 @@ void takeMoodleQuestion(const MoodleQuestion &raw, QuestionCollector &collector,
         if (!both)
             return refuse(u"в вопросе «Верно/Неверно» нет ответов true и false"_qs);
         choices = std::move(*both);
-        blanksDropped = false;
     }
     // The count of answers is the collector's rule; which share makes an answer correct is
     // Moodle's.
@@ -135,10 +130,8 @@ void takeMoodleQuestion(const MoodleQuestion &raw, QuestionCollector &collector,
     draft.line = raw.line;
     draft.keepOuterSpaces = true;
     draft.text = text.text;
-    for (const Choice &choice : choices) {
-        draft.answers.append(choice.text);
-        draft.correct.append(choice.correct);
-    }
+    for (const Choice &choice : choices)
+        draft.addAnswer(choice.text, choice.correct);
     // What is said about a question counts only once it is taken.
     QStringList notes;
     draft.picture = pictures.take(raw, text.imageSources, notes);
@@ -146,8 +139,6 @@ void takeMoodleQuestion(const MoodleQuestion &raw, QuestionCollector &collector,
     if (!collector.take(draft))
         return;
     const QString where = QStringLiteral("Вопрос на строке %1: ").arg(raw.line);
-    if (blanksDropped)
-        notes.append(where + u"пустые ответы пропущены"_qs);
     if (partialCredit && !trueFalse)
         notes.append(partialCreditNote(raw.line));
     if (answerPictures)

@@ -218,6 +218,45 @@ TEST(ImportBytes, strayControlCharactersAreDroppedInEveryFormat)
     }
 }
 
+// A blank answer is dropped in every format, as Moodle drops it, and the author is told; a
+// question whose only correct answer was blank is not taken.
+TEST(ImportBytes, blankAnswersAreDroppedInEveryFormat)
+{
+    const struct
+    {
+        const char *fileName;
+        QByteArray bytes;
+        QStringList questions;
+        QStringList problems;
+    } cases[] = {
+        {"q.gift",
+         "Q {=a ~ ~b}\n\nR {= ~a ~b}\n",
+         {"Q | +a | -b"},
+         {"3: ни один ответ не отмечен верным"}},
+        {"q.txt",
+         "Q\nA. a\nB.\nC. b\nANSWER: A\n\nR\nA) \nB) a\nC) b\nANSWER: A\n",
+         {"Q | +a | -b"},
+         {"7: ни один ответ не отмечен верным"}},
+        {"numbered.txt",
+         "1. Q\n*а) a\nб)\nв) b\n2. R\n*а)\nб) a\nв) b\n",
+         {"Q | +a | -b"},
+         {"5: ни один ответ не отмечен верным"}},
+        {"q.xml",
+         "<quiz><question type=\"multichoice\"><questiontext><text>Q</text></questiontext>"
+         "<answer fraction=\"100\"><text>a</text></answer><answer fraction=\"0\"><text>"
+         "</text></answer><answer fraction=\"0\"><text>b</text></answer></question></quiz>",
+         {"Q | +a | -b"},
+         {}},
+    };
+    for (const auto &c : cases) {
+        const ImportResult result = importQuestionBytes(c.bytes, QString::fromUtf8(c.fileName));
+        EXPECT_EQ(questionSummaries(result), c.questions) << c.fileName;
+        EXPECT_EQ(problemSummaries(result), c.problems) << c.fileName;
+        EXPECT_EQ(result.notes, QStringList{u"Вопрос на строке 1: пустые ответы пропущены"_qs})
+            << c.fileName;
+    }
+}
+
 // A question the test file cannot hold is refused before the 200 are counted: the first 200
 // that can be held are taken, and none past them is counted that could not have been.
 TEST(ImportBytes, unencodableQuestionsDoNotCountTowardsThe200)

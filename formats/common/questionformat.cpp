@@ -61,6 +61,7 @@ public:
     }
 
     bool anyQuestion() const { return m_aiken > 0 || m_numbered > 0 || m_gift > 0; }
+    bool giftOutnumbered() const { return m_aiken > m_gift || m_numbered > m_gift; }
 
     QuestionFormat verdict() const
     {
@@ -119,13 +120,16 @@ QuestionFormat formatOfText(QStringView text)
             first = line;
         evidence.addLine(line);
     }
-    // A first line of markup is XML unless it is a question's HTML, as an Aiken file that Quorvex
-    // wrote may start.
+    // A first line of markup tells XML, unless it is a question's HTML, as an Aiken file that
+    // Quorvex wrote may start.
     const bool xmlStart =
         first.startsWith(u"<?xml") || first.startsWith(u"<quiz") || first.startsWith(u"<!");
     if (xmlStart || (first.startsWith(u'<') && !evidence.anyQuestion()))
         return QuestionFormat::MoodleXml;
-    if (first.startsWith(u"::") || first.startsWith(u"$CATEGORY:"))
+    // So does a GIFT title or category, unless another format finds more questions: an Aiken
+    // file may start with a text "::…" as well.
+    const bool giftStart = first.startsWith(u"::") || first.startsWith(u"$CATEGORY:");
+    if (giftStart && !evidence.giftOutnumbered())
         return QuestionFormat::Gift;
     return evidence.verdict();
 }

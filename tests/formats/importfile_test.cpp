@@ -45,6 +45,8 @@ INSTANTIATE_TEST_SUITE_P(
         FormatCase{"q.txt", u"// c\n::T::Q {=a ~b}", QuestionFormat::Gift},
         FormatCase{"q.txt", u"Q {=a ~b}", QuestionFormat::Gift},
         FormatCase{"q.txt", u"$CATEGORY: x", QuestionFormat::Gift},
+        FormatCase{"q.txt", u"::T::Q\n{\n=a\n~b\n}", QuestionFormat::Gift},
+        FormatCase{"q.txt", u"::T:: Q?\nA) a\nB) b\nANSWER: A", QuestionFormat::Aiken},
         FormatCase{"q.txt", u"Q?\nA. a\nB. b\nANSWER: A", QuestionFormat::Aiken},
         FormatCase{"q.txt", u"\n1. Q?\nа) a\n*б) b", QuestionFormat::Numbered},
         FormatCase{"q.txt", u"Тест\n1) Q?\nа) a", QuestionFormat::Numbered},

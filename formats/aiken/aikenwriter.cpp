@@ -1,5 +1,6 @@
 #include "formats/aiken/aikenwriter.h"
 
+#include "formats/common/questionformat.h"
 #include "model/answerkey.h"
 #include "model/linebreaks.h"
 
@@ -7,12 +8,13 @@
 
 namespace {
 
-// A question line that a reader would take for a choice or the answer line, or miss entirely.
+// A question line that a reader would take for a choice or the answer line, or miss entirely,
+// or that would make the file read as XML.
 bool readsAsQuestionLine(const QString &line)
 {
     static const QRegularExpression notAQuestion(
-        QStringLiteral(R"(^([A-ZАВСЕНКМОРТХ][.)]|ANSWER:|$))"));
-    return !notAQuestion.match(line).hasMatch();
+        QStringLiteral(R"(^([A-ZАВСЕНКМОРТХ][.)]|[AА]NSW[EЕ]R:|$))"));
+    return !notAQuestion.match(line).hasMatch() && !startsLikeXml(line);
 }
 
 } // namespace

@@ -61,7 +61,6 @@ public:
     }
 
     bool anyQuestion() const { return m_aiken > 0 || m_numbered > 0 || m_gift > 0; }
-    bool giftOutnumbered() const { return m_aiken > m_gift || m_numbered > m_gift; }
 
     QuestionFormat verdict() const
     {
@@ -120,21 +119,23 @@ QuestionFormat formatOfText(QStringView text)
             first = line;
         evidence.addLine(line);
     }
-    // A first line of markup tells XML, unless it is a question's HTML, as an Aiken file that
-    // Quorvex wrote may start.
-    const bool xmlStart =
-        first.startsWith(u"<?xml") || first.startsWith(u"<quiz") || first.startsWith(u"<!");
-    if (xmlStart || (first.startsWith(u'<') && !evidence.anyQuestion()))
+    // Other markup on the first line tells XML, and a GIFT title or category tells GIFT, only
+    // when no format finds a question: an Aiken file may start with a question's "<b>" or "::".
+    if (startsLikeXml(first) || (first.startsWith(u'<') && !evidence.anyQuestion()))
         return QuestionFormat::MoodleXml;
-    // So does a GIFT title or category, unless another format finds more questions: an Aiken
-    // file may start with a text "::…" as well.
     const bool giftStart = first.startsWith(u"::") || first.startsWith(u"$CATEGORY:");
-    if (giftStart && !evidence.giftOutnumbered())
+    if (giftStart && !evidence.anyQuestion())
         return QuestionFormat::Gift;
     return evidence.verdict();
 }
 
 } // namespace
+
+bool startsLikeXml(QStringView firstLine)
+{
+    return firstLine.startsWith(u"<?xml") || firstLine.startsWith(u"<quiz") ||
+           firstLine.startsWith(u"<!");
+}
 
 QuestionFormat detectQuestionFormat(const QString &fileName, QStringView text)
 {

@@ -12,6 +12,10 @@ enum class QuestionFormat { Gift, Aiken, MoodleXml, Numbered };
 // that extension. The format that would find the most questions wins.
 QuestionFormat detectQuestionFormat(const QString &fileName, QStringView text);
 
+// Whether a text whose first line (trimmed) this is reads as XML whatever follows: an XML
+// declaration, a comment or a doctype, or <quiz>.
+bool startsLikeXml(QStringView firstLine);
+
 // The format the file's extension alone tells (".gift", ".xml"), if it does.
 std::optional<QuestionFormat> formatOfFileName(const QString &fileName);
 

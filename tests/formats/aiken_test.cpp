@@ -1,5 +1,6 @@
 #include "formats/aiken/aikenreader.h"
 #include "formats/aiken/aikenwriter.h"
+#include "formats/common/importfile.h"
 #include "tests/formats/importsummary.h"
 #include "tests/support/testbuilders.h"
 
@@ -78,6 +79,22 @@ TEST(AikenWrite, writesSingleAnswerQuestionsAndListsTheOthers)
     EXPECT_EQ(questionSummaries(back),
               QStringList({"Первая вторая | -Ответ 1 | +Ответ 2",
                            "Вопрос 3 | +Ответ 1 | -Ответ 2 | -три строки"}));
+}
+
+// The reader takes Cyrillic twins in "ANSWER:", and a file starting like XML for XML.
+TEST(AikenWrite, leavesOutTextsThatWouldReadAsSomethingElse)
+{
+    const QStringList texts{u"B) вопрос"_qs, u"АNSWЕR: A"_qs, u"<?xml вопрос"_qs, u"<!-- вопрос"_qs,
+                            u"<quiz>"_qs};
+    TTest test = freshTest(qint32(texts.size()) + 1, QString());
+    for (qint32 n = 1; n <= qint32(texts.size()); ++n)
+        test.question(n).QText = texts[n - 1];
+    const ExportedQuestions output = aikenBytes(test);
+    ASSERT_EQ(output.skipped.size(), texts.size());
+    EXPECT_EQ(output.skipped[1], QStringLiteral("Вопрос 2 не записан: его текст «АNSWЕR: A» в "
+                                                "формате Aiken прочтётся не как вопрос"));
+    EXPECT_EQ(questionSummaries(importQuestionBytes(output.bytes, u"back.txt"_qs)),
+              QStringList{u"Вопрос 6 | +Ответ 1 | -Ответ 2"_qs});
 }
 
 } // namespace

@@ -47,7 +47,7 @@ void QuestionCollector::setCategory(const QString &category)
 {
     if (m_categorySet)
         return;
-    m_result.category = category;
+    m_result.category = withoutStrayControls(category);
     m_categorySet = true;
 }
 

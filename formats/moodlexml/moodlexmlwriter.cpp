@@ -2,6 +2,7 @@
 
 #include "formats/common/htmltext.h"
 #include "model/answerkey.h"
+#include "model/linebreaks.h"
 
 #include <QBuffer>
 #include <QXmlStreamWriter>
@@ -60,8 +61,11 @@ public:
     }
 
 private:
-    void writeText(const QString &text)
+    // XML holds no control characters but the tab and line breaks, not even as references; the
+    // texts written as HTML have theirs as HTML's own references already.
+    void writeText(const QString &written)
     {
+        const QString text = withoutStrayControls(written);
         m_xml.writeStartElement(u"text"_qs);
         if (text.contains(u'<') || text.contains(u'&'))
             m_xml.writeCDATA(text);

@@ -554,6 +554,19 @@ TEST(MoodleXmlWrite, smallTestMatchesTheStoredFile)
     EXPECT_EQ(written, readBytes(golden));
 }
 
+// XML cannot hold them even as references, and a test's name held them before its first save.
+TEST(MoodleXmlWrite, controlCharactersOfTheCategoryAreLeftOut)
+{
+    TTest test = largestTest(QString(), 1);
+    test.TestDisc = QStringLiteral("Фи\x1Fзика");
+    test.TestName = QStringLiteral("Тест\x02 а");
+    const ImportResult result =
+        readMoodleXml(moodleXmlBytes(test, {}).bytes, QStringLiteral("round.xml"));
+    EXPECT_TRUE(result.problems.empty()) << result.problems.size();
+    EXPECT_EQ(result.category, QStringLiteral("$course$/Физика/Тест а"));
+    EXPECT_EQ(result.questions.size(), 1u);
+}
+
 TEST(MoodleXmlWrite, roundTripKeepsQuestionsKeysSecondsAndPictures)
 {
     TTest test = largestTest(QString(), 12);

@@ -9,6 +9,7 @@
 // | Moodle XML, 1 M <img> tags of each kind      | 1 s, 1 GiB   |
 // | Aiken, GIFT, numbered: 30 M lines of a text  | 1 s, 1 GiB   |
 // | GIFT: 60 M "~" in one answer block           | 1 s, 1 GiB   |
+// | 20 M one-line questions, 2.5 M Aiken ones    | 1 s, 1 GiB   |
 #include "formats/common/importfile.h"
 #include "formats/moodlexml/moodlexmlreader.h"
 #include "model/apperror.h"
@@ -106,6 +107,24 @@ void giftSixtyMillionTildes(benchmark::State &state)
     importBytes(state, giftWithTildes(60'000'000), u"questions.gift"_qs);
 }
 
+// Questions of one line each, as many as the file's limit allows: all but the first 200 are
+// counted, and those with no answers refused.
+void numberedTwentyMillionQuestions(benchmark::State &state)
+{
+    importBytes(state, QByteArray("1.\n").repeated(20'000'000), u"questions.txt"_qs);
+}
+
+void giftTwentyMillionQuestions(benchmark::State &state)
+{
+    importBytes(state, QByteArray("a\n\n").repeated(20'000'000), u"questions.gift"_qs);
+}
+
+void aikenTwoAndAHalfMillionQuestions(benchmark::State &state)
+{
+    importBytes(state, QByteArray("Q\nA. a\nB. b\nANSWER: A\n").repeated(2'500'000),
+                u"questions.txt"_qs);
+}
+
 } // namespace
 
 BENCHMARK(entityBomb)->Unit(benchmark::kMicrosecond);
@@ -117,4 +136,7 @@ BENCHMARK(aikenTextOfThirtyMillionLines)->Unit(benchmark::kMicrosecond);
 BENCHMARK(numberedTextOfThirtyMillionLines)->Unit(benchmark::kMicrosecond);
 BENCHMARK(giftTextOfThirtyMillionLines)->Unit(benchmark::kMicrosecond);
 BENCHMARK(giftSixtyMillionTildes)->Unit(benchmark::kMicrosecond);
+BENCHMARK(numberedTwentyMillionQuestions)->Unit(benchmark::kMicrosecond);
+BENCHMARK(giftTwentyMillionQuestions)->Unit(benchmark::kMicrosecond);
+BENCHMARK(aikenTwoAndAHalfMillionQuestions)->Unit(benchmark::kMicrosecond);
 BENCHMARK_MAIN();

@@ -70,6 +70,7 @@ void AikenParser::readLine(qint64 line, QStringView text)
     if (m_draft.line > 0 && m_draft.answerCount() > 0)
         closeWithout(QStringLiteral("нет строки «ANSWER:» с буквой верного ответа"));
     if (m_draft.line == 0) {
+        m_collector.startQuestion();
         m_draft.line = line;
         m_draft.text = text.toString();
     } else {

@@ -1,6 +1,7 @@
 #include "formats/common/questioncollector.h"
 
 #include "model/answerkey.h"
+#include "model/apperror.h"
 #include "model/linebreaks.h"
 #include "model/test.h"
 
@@ -49,6 +50,17 @@ void QuestionCollector::setCategory(const QString &category)
         return;
     m_result.category = withoutStrayControls(category);
     m_categorySet = true;
+}
+
+void QuestionCollector::startQuestion()
+{
+    if (++m_started <= MaxQuestionsInFile)
+        return;
+    throw AppError(AppError::Kind::BadFormat,
+                   QStringLiteral("В файле больше %1 вопросов: такой файл не читается, а в тест "
+                                  "можно взять не больше %2")
+                       .arg(MaxQuestionsInFile)
+                       .arg(MaxQuestionCount));
 }
 
 bool QuestionCollector::take(const DraftQuestion &draft)

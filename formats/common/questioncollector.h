@@ -31,6 +31,10 @@ struct DraftQuestion
     bool addAnswer(const QString &answer, bool isCorrect);
 };
 
+// A file of more questions than this is no question bank but an attack or a broken file: reading
+// on would cost seconds and gigabytes for a test that takes 200.
+constexpr qint64 MaxQuestionsInFile = 100'000;
+
 // What the author hears when a single-answer question keeps only its full-credit answers as
 // correct: the part credits of the others have no place in a test.
 QString partialCreditNote(qint64 line);
@@ -43,6 +47,8 @@ class QuestionCollector
 {
 public:
     void setCategory(const QString &category);
+    // Counts a question the reader starts on; throws AppError past MaxQuestionsInFile.
+    void startQuestion();
     // True when the question is taken into the test; false when it is listed as a problem or
     // counted past the 200.
     bool take(const DraftQuestion &draft);
@@ -56,6 +62,7 @@ public:
 private:
     ImportResult m_result;
     TestFileFit m_fit;
+    qint64 m_started = 0;
     bool m_categorySet = false;
     bool m_feedbackNoted = false;
 };

@@ -240,6 +240,7 @@ ImportResult readGift(const QString &text)
             collector.setCategory(trimmed.sliced(10).trimmed().toString());
             continue;
         }
+        collector.startQuestion();
         GiftQuestionParser(block, collector).parse();
     }
     return collector.finish();

@@ -60,6 +60,7 @@ private:
                 continue;
             }
             m_textTooDeep = false;
+            m_collector.startQuestion();
             const MoodleQuestion question = readQuestion();
             if (m_xml.hasError()) {
                 reportBrokenRest(question.line);

@@ -131,6 +131,7 @@ bool NumberedParser::readQuestion(qint64 line, QStringView text)
         ++digits;
     if (digits == 0 || digits == text.size() || (text[digits] != u'.' && text[digits] != u')'))
         return false;
+    m_collector.startQuestion();
     Question q;
     q.draft.line = line;
     q.draft.text = text.sliced(digits + 1).trimmed().toString();

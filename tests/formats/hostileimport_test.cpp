@@ -1,7 +1,9 @@
 // Question files made to attack the readers: what each gives, what it says and how much memory
 // it takes. How soon each ends is the formats benchmark's to measure.
 #include "formats/common/importfile.h"
+#include "formats/common/questioncollector.h"
 #include "model/apperror.h"
+#include "model/test.h"
 #include "tests/formats/importsummary.h"
 #include "tests/support/hostilequizzes.h"
 #include "tests/support/residentmemory.h"
@@ -110,6 +112,45 @@ TEST(HostileImport, textOfMillionsOfLinesIsTakenWhole)
         EXPECT_EQ(questionSummary(answers), QStringLiteral(" | +да | -нет")) << c.what;
         EXPECT_LT(measured.grownKiB, BoundKiB) << c.what;
     }
+}
+
+// A file of more questions than a question bank holds is refused before it costs gigabytes:
+// numbered text kept every question until its end, some 350 bytes each.
+TEST(HostileImport, fileOfTooManyQuestionsIsRefused)
+{
+    const struct
+    {
+        const char *fileName;
+        QByteArray before;
+        QByteArray question;
+        QByteArray after;
+    } cases[] = {
+        {"q.gift", "", "Q {=a ~b}\n\n", ""},
+        {"q.txt", "", "Q\nA. a\nB. b\nANSWER: A\n", ""},
+        {"numbered.txt", "", "1. Q\n*а) a\nб) b\n", ""},
+        {"q.xml", "<quiz>", GoodQuestion, "</quiz>"},
+    };
+    for (const auto &c : cases) {
+        const QString fileName = QString::fromUtf8(c.fileName);
+        const auto file = [&](qint64 questions) {
+            return c.before + c.question.repeated(questions) + c.after;
+        };
+        const Measured atLimit = measureImport(file(MaxQuestionsInFile), fileName);
+        ASSERT_TRUE(atLimit.result.has_value()) << c.fileName << atLimit.message.toStdString();
+        EXPECT_EQ(atLimit.result->questions.size(), std::size_t(MaxQuestionCount)) << c.fileName;
+        EXPECT_EQ(atLimit.result->questionsLeftOver, MaxQuestionsInFile - MaxQuestionCount)
+            << c.fileName;
+
+        const Measured over = measureImport(file(MaxQuestionsInFile + 1), fileName);
+        EXPECT_FALSE(over.result.has_value()) << c.fileName;
+        EXPECT_EQ(over.message, QStringLiteral("В файле больше 100000 вопросов: такой файл не "
+                                               "читается, а в тест можно взять не больше 200"))
+            << c.fileName;
+    }
+    const Measured numbered =
+        measureImport(QByteArray("1.\n").repeated(3'000'000), QStringLiteral("numbered.txt"));
+    EXPECT_FALSE(numbered.result.has_value());
+    EXPECT_LT(numbered.grownKiB, BoundKiB);
 }
 
 // A question takes one picture: past the first few a text names, none is looked for.

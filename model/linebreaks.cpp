@@ -26,11 +26,13 @@ QString withLineBreaks(QStringView text, QStringView lineBreak)
     return out;
 }
 
-QString withoutStrayControls(QStringView text)
+QString withoutStrayControls(const QString &text)
 {
+    const auto isStray = [](QChar c) { return isStrayControl(c.unicode()); };
+    if (std::none_of(text.begin(), text.end(), isStray))
+        return text;
     QString out(text.size(), Qt::Uninitialized);
-    const auto end = std::remove_copy_if(text.begin(), text.end(), out.begin(),
-                                         [](QChar c) { return isStrayControl(c.unicode()); });
+    const auto end = std::remove_copy_if(text.begin(), text.end(), out.begin(), isStray);
     out.truncate(end - out.begin());
     return out;
 }

@@ -14,8 +14,8 @@ constexpr bool isStrayControl(char16_t c)
     return c < 0x20 && c != u'\t' && c != u'\r' && c != u'\n';
 }
 
-// text without its stray control characters.
-QString withoutStrayControls(QStringView text);
+// text without its stray control characters; text itself, not a copy, when it holds none.
+QString withoutStrayControls(const QString &text);
 
 // text with every line break, whatever its form, replaced by lineBreak.
 QString withLineBreaks(QStringView text, QStringView lineBreak);

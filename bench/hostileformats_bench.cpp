@@ -8,6 +8,7 @@
 // | a sparse file of 100 MB                      | 1 s, 1 GiB   |
 // | Moodle XML, 1 M <img> tags of each kind      | 1 s, 1 GiB   |
 // | Aiken, GIFT, numbered: 30 M lines of a text  | 1 s, 1 GiB   |
+// | Moodle XML: 30 M plain lines, 10 M <br>      | 1 s, 1 GiB   |
 // | GIFT: 60 M "~" in one answer block           | 1 s, 1 GiB   |
 // | 20 M one-line questions, 2.5 M Aiken ones    | 1 s, 1 GiB   |
 #include "formats/common/importfile.h"
@@ -102,6 +103,16 @@ void giftTextOfThirtyMillionLines(benchmark::State &state)
     importBytes(state, giftWithTextLines(ManyLines), u"questions.gift"_qs);
 }
 
+void moodlePlainTextOfThirtyMillionLines(benchmark::State &state)
+{
+    readMoodle(state, moodleWithTextLines(ManyLines, "plain_text", "q\n"));
+}
+
+void moodleHtmlTextOfTenMillionLines(benchmark::State &state)
+{
+    readMoodle(state, moodleWithTextLines(10'000'000, "html", "q&lt;br&gt;"));
+}
+
 void giftSixtyMillionTildes(benchmark::State &state)
 {
     importBytes(state, giftWithTildes(60'000'000), u"questions.gift"_qs);
@@ -135,6 +146,8 @@ BENCHMARK(millionUnreadableDataPictures)->Unit(benchmark::kMicrosecond);
 BENCHMARK(aikenTextOfThirtyMillionLines)->Unit(benchmark::kMicrosecond);
 BENCHMARK(numberedTextOfThirtyMillionLines)->Unit(benchmark::kMicrosecond);
 BENCHMARK(giftTextOfThirtyMillionLines)->Unit(benchmark::kMicrosecond);
+BENCHMARK(moodlePlainTextOfThirtyMillionLines)->Unit(benchmark::kMicrosecond);
+BENCHMARK(moodleHtmlTextOfTenMillionLines)->Unit(benchmark::kMicrosecond);
 BENCHMARK(giftSixtyMillionTildes)->Unit(benchmark::kMicrosecond);
 BENCHMARK(numberedTwentyMillionQuestions)->Unit(benchmark::kMicrosecond);
 BENCHMARK(giftTwentyMillionQuestions)->Unit(benchmark::kMicrosecond);

@@ -301,11 +301,26 @@ HtmlText htmlToText(QStringView html)
 
 HtmlText plainToText(QStringView text)
 {
-    HtmlText result;
-    for (QStringView line : text.split(u'\n')) {
-        result.text += line.trimmed();
-        result.text += u'\n';
+    // Written through a pointer, without a list of the lines: a text may hold millions of them,
+    // and each trimmed line ends in "\n" where the text had one or ended.
+    HtmlText result{QString(text.size() + 1, Qt::Uninitialized), {}};
+    QChar *to = result.text.data();
+    const QChar *const end = text.data() + text.size();
+    for (const QChar *line = text.data();;) {
+        const QChar *lineEnd = std::find(line, end, u'\n');
+        const QChar *first = line;
+        while (first != lineEnd && first->isSpace())
+            ++first;
+        const QChar *last = lineEnd;
+        while (last != first && (last - 1)->isSpace())
+            --last;
+        to = std::copy(first, last, to);
+        *to++ = u'\n';
+        if (lineEnd == end)
+            break;
+        line = lineEnd + 1;
     }
+    result.text.truncate(to - result.text.constData());
     dropOuterEmptyLines(result.text);
     return result;
 }

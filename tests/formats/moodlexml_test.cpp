@@ -437,6 +437,23 @@ TEST(MoodleHtml, browserTextOfHtml)
         EXPECT_EQ(htmlToText(c.html).text, c.lines.join(u'\n')) << c.html.toStdString();
 }
 
+TEST(MoodleHtml, plainTextLinesAreTrimmedAndOuterEmptyOnesDropped)
+{
+    const struct
+    {
+        QString text;
+        QString lines;
+    } cases[] = {
+        {u""_qs, u""_qs},
+        {u"один"_qs, u"один"_qs},
+        {u"\n\n  один \t\n\n  два\r\n\n"_qs, u"один\n\nдва"_qs},
+        {u" \n \n"_qs, u""_qs},
+        {u"a  b\nc"_qs, u"a  b\nc"_qs},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(plainToText(c.text).text, c.lines) << c.text.toStdString();
+}
+
 TEST(MoodleHtml, imageSourcesAreCollected)
 {
     EXPECT_EQ(htmlToText(u"<img alt='x' src=\"a.png\"><IMG SRC=b.gif><img data-src=\"c\">"_qs)

@@ -47,6 +47,14 @@ inline QByteArray quizWithImages(qsizetype count, const QByteArray &source)
     return quizWithSecondQuestionText("<![CDATA[" + tag.repeated(count) + "]]>");
 }
 
+// A Moodle question whose text, in the given format, is the given lines.
+inline QByteArray moodleWithTextLines(qsizetype lines, const QByteArray &format,
+                                      const QByteArray &line)
+{
+    return "<quiz><question type=\"multichoice\"><questiontext format=\"" + format + "\"><text>" +
+           line.repeated(lines) + "</text></questiontext>" + TwoAnswers + "</question></quiz>";
+}
+
 // One question whose text runs over lines of its own, a single letter each, in the plain-text
 // formats: the file import's limit allows some 30 million of them.
 inline QByteArray aikenWithTextLines(qsizetype lines)

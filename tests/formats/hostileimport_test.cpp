@@ -100,6 +100,8 @@ TEST(HostileImport, textOfMillionsOfLinesIsTakenWhole)
         // A line end in GIFT is a space; "\n" written out is the break.
         {"GIFT", giftWithTextLines(Lines), "q.gift",
          QStringLiteral("Q ").repeated(Lines).chopped(1)},
+        {"Moodle XML", moodleWithTextLines(Lines, "plain_text", "q\n"), "q.xml",
+         QStringLiteral("q\r\n").repeated(Lines).chopped(2)},
     };
     for (const auto &c : cases) {
         const Measured measured = measureImport(c.bytes, QString::fromUtf8(c.fileName));

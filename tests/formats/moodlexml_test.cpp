@@ -576,11 +576,11 @@ TEST(MoodleXmlWrite, controlCharactersOfTheCategoryAreLeftOut)
 {
     TTest test = largestTest(QString(), 1);
     test.TestDisc = QStringLiteral("Фи\x1Fзика");
-    test.TestName = QStringLiteral("Тест\x02 а");
+    test.TestName = QStringLiteral("Тест\x02 <а>"); // the markup makes it CDATA
     const ImportResult result =
         readMoodleXml(moodleXmlBytes(test, {}).bytes, QStringLiteral("round.xml"));
     EXPECT_TRUE(result.problems.empty()) << result.problems.size();
-    EXPECT_EQ(result.category, QStringLiteral("$course$/Физика/Тест а"));
+    EXPECT_EQ(result.category, QStringLiteral("$course$/Физика/Тест <а>"));
     EXPECT_EQ(result.questions.size(), 1u);
 }
 

@@ -35,7 +35,7 @@ QString carriedText(const QString &text, Carried carried)
     case Carried::OneLineTexts:
         break;
     }
-    return withLineBreaks(text, u" ").trimmed();
+    return oneLineText(text).trimmed();
 }
 
 bool cameBack(const TQuestion &before, const TQuestion &after, Carried carried)

@@ -1,0 +1,247 @@
+// What stands where quorvex-tsf writes a file or reads a picture: pipes, device nodes, links in
+// a loop, to nowhere, to an endless device or out of the test's folder, and a sparse file of
+// gigabytes. Each command finishes, says what it met, and leaves the entry as it was.
+#include "picture/questionpicture.h"
+#include "testfile/writer.h"
+#include "tests/faults/faultsupport.h"
+#include "tests/support/bitmaps.h"
+#include "tests/support/testbuilders.h"
+#include "tests/support/testfiles.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/wait.h>
+
+extern char **environ;
+
+namespace {
+
+QByteArray encoded(const QString &path)
+{
+    return QFile::encodeName(path);
+}
+
+// One run of quorvex-tsf with its own peak memory; a run that hangs is stopped by its alarm.
+struct MeasuredRun
+{
+    int exitCode = -1; // -1 when it was killed, by a signal or its alarm
+    long peakMiB = 0;
+    QString said;
+};
+
+MeasuredRun runMeasured(const QStringList &args, const QString &errFile)
+{
+    QList<QByteArray> words{QByteArrayLiteral("timeout"), QByteArrayLiteral("-s"),
+                            QByteArrayLiteral("KILL"), QByteArrayLiteral("20"),
+                            QByteArrayLiteral(QUORVEX_TSF)};
+    for (const QString &arg : args)
+        words.push_back(encoded(arg));
+    std::vector<char *> argv;
+    for (QByteArray &word : words)
+        argv.push_back(word.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 2, encoded(errFile).constData(),
+                                     O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    pid_t pid = 0;
+    MeasuredRun run;
+    const int spawned = ::posix_spawnp(&pid, "timeout", &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0)
+        return run;
+    int status = 0;
+    rusage usage{};
+    ::wait4(pid, &status, 0, &usage);
+    // timeout tells a child it killed by 128 + 9.
+    if (WIFEXITED(status) && WEXITSTATUS(status) < 128)
+        run.exitCode = WEXITSTATUS(status);
+    run.peakMiB = usage.ru_maxrss / 1024;
+    run.said = QString::fromUtf8(readBytes(errFile));
+    return run;
+}
+
+// The kind of entry at path and, for a link, where it leads; a change shows in either.
+QString entryOf(const QString &path)
+{
+    struct stat info
+    {
+    };
+    if (::lstat(encoded(path).constData(), &info) != 0)
+        return QStringLiteral("nothing");
+    const QString kind = QString::number(info.st_mode & S_IFMT, 8);
+    return S_ISLNK(info.st_mode) ? kind + u'>' + QFile::symLinkTarget(path) : kind;
+}
+
+struct Entry
+{
+    const char *what;
+    bool needsRoot;
+    bool (*make)(const QString &path);
+};
+
+const Entry SpecialOutputs[] = {
+    {"a pipe", false, [](const QString &p) { return ::mkfifo(encoded(p).constData(), 0666) == 0; }},
+    {"a device node", true,
+     [](const QString &p) {
+         return ::mknod(encoded(p).constData(), S_IFCHR | 0666, makedev(1, 3)) == 0;
+     }},
+    {"a link in a loop", false,
+     [](const QString &p) { return QFile::link(QFileInfo(p).fileName(), p); }},
+    {"a link to nowhere", false,
+     [](const QString &p) { return QFile::link(QStringLiteral("missing/file"), p); }},
+};
+
+class ToolTarget : public testing::Test
+{
+protected:
+    QTemporaryDir dir;
+    QString testPath = dir.filePath(QStringLiteral("t.tsf"));
+    QString errFile = dir.filePath(QStringLiteral("said"));
+
+    void writeTest(bool picture)
+    {
+        TTest test = freshTest(2, testPath);
+        test.question(1).HasImage = picture;
+        ASSERT_TRUE(writeBytes(testPath, testFileBytes(test)));
+    }
+};
+
+} // namespace
+
+// The command lines given a special entry as their output.
+TEST_F(ToolTarget, specialOutputIsRefusedAndLeftAsItWas)
+{
+    writeTest(false);
+    const QString out = dir.filePath(QStringLiteral("out.tsf"));
+    const QStringList commands[] = {
+        {QStringLiteral("scramble"), testPath, out},
+        {QStringLiteral("convert"), testPath, out},
+        {QStringLiteral("print"), testPath, QStringLiteral("-o"), out},
+    };
+    for (const Entry &entry : SpecialOutputs) {
+        if (entry.needsRoot && !isRoot())
+            continue;
+        for (const QStringList &command : commands) {
+            SCOPED_TRACE(std::string(entry.what) + ", " + command.first().toStdString());
+            QFile::remove(out);
+            ASSERT_TRUE(entry.make(out));
+            const QString before = entryOf(out);
+            const MeasuredRun run = runMeasured(command, errFile);
+            EXPECT_EQ(run.exitCode, 2) << run.said.toStdString();
+            EXPECT_TRUE(run.said.contains(QStringLiteral("не обычный файл")))
+                << run.said.toStdString();
+            EXPECT_EQ(entryOf(out), before);
+            QFile::remove(out + QStringLiteral(".pipe"));
+        }
+    }
+}
+
+namespace {
+
+struct PictureSource
+{
+    const char *what;
+    bool (*make)(const QString &path);
+    bool read; // a picture it is, so it is printed and converted with the test
+};
+
+const PictureSource PictureSources[] = {
+    {"a pipe", [](const QString &p) { return ::mkfifo(encoded(p).constData(), 0666) == 0; }, false},
+    {"a link to an endless device",
+     [](const QString &p) { return QFile::link(QStringLiteral("/dev/zero"), p); }, false},
+    {"a small bitmap in a sparse file of 3 GB",
+     [](const QString &p) {
+         return writeTrueColourBitmap(p, 10, 10) &&
+                ::truncate(encoded(p).constData(), off_t(3) << 30) == 0;
+     },
+     true},
+};
+
+} // namespace
+
+// A test whose picture file is one of these is printed, converted and checked without waiting
+// and without reading more than its picture.
+TEST_F(ToolTarget, pictureSourceIsReadNoFurtherThanItsPicture)
+{
+    writeTest(true);
+    const QString picture = PicturePath(testPath, 1);
+    const QString other = dir.filePath(QStringLiteral("other"));
+    ASSERT_TRUE(QDir().mkpath(other));
+    const QStringList commands[] = {
+        {QStringLiteral("print"), testPath, QStringLiteral("-o"), dir.filePath("t.pdf")},
+        {QStringLiteral("convert"), testPath, other + QStringLiteral("/t.tsf")},
+        {QStringLiteral("convert"), testPath, other + QStringLiteral("/t.xml")},
+        {QStringLiteral("check"), testPath},
+    };
+    for (const PictureSource &source : PictureSources) {
+        QFile::remove(picture);
+        ASSERT_TRUE(source.make(picture));
+        const QString before = entryOf(picture);
+        for (const QStringList &command : commands) {
+            SCOPED_TRACE(std::string(source.what) + ", " + command.join(u' ').toStdString());
+            ASSERT_TRUE(QDir(other).removeRecursively() && QDir().mkpath(other));
+            const MeasuredRun run = runMeasured(command, errFile);
+            EXPECT_NE(run.exitCode, -1) << "hung or crashed";
+            EXPECT_LT(run.peakMiB, 256);
+            const bool refused = run.said.contains(QStringLiteral("Not a regular file"));
+            EXPECT_EQ(refused, !source.read && command.first() != QStringLiteral("check"))
+                << run.said.toStdString();
+            EXPECT_EQ(entryOf(picture), before);
+            if (command.size() == 3 && command.last().endsWith(QStringLiteral(".tsf"))) {
+                EXPECT_EQ(QImage(other + QStringLiteral("/bitmap1.bmp")).size(),
+                          source.read ? QSize(10, 10) : QSize(0, 0));
+            }
+        }
+    }
+}
+
+// A link planted in another folder under the name a converted test's picture gets stops the
+// conversion, with or without leave to replace pictures, and nothing outside is written.
+TEST_F(ToolTarget, linkUnderAPictureNameStopsConvertAndWritesNothingOutside)
+{
+    writeTest(true);
+    ASSERT_TRUE(writeTrueColourBitmap(PicturePath(testPath, 1), 10, 10));
+    const QString other = dir.filePath(QStringLiteral("other"));
+    const QString elsewhere = dir.filePath(QStringLiteral("elsewhere"));
+    ASSERT_TRUE(QDir().mkpath(other) && QDir().mkpath(elsewhere));
+    ASSERT_TRUE(writeBytes(elsewhere + QStringLiteral("/existing.bmp"), "outside"));
+    const QString converted = other + QStringLiteral("/t.tsf");
+    const QString link = PicturePath(converted, 1);
+    const struct
+    {
+        const char *leadsTo;
+        bool replacing;
+        const char *said;
+    } cases[] = {
+        {"../elsewhere/created.bmp", false, "Файлы рисунков уже есть"},
+        {"../elsewhere/created.bmp", true, "символическая ссылка"},
+        {"../elsewhere/existing.bmp", true, "символическая ссылка"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.leadsTo) + (c.replacing ? ", replacing" : ""));
+        QFile::remove(link);
+        ASSERT_TRUE(QFile::link(QString::fromLatin1(c.leadsTo), link));
+        const QString before = entryOf(link);
+        QStringList command{QStringLiteral("convert"), testPath, converted};
+        if (c.replacing)
+            command.insert(1, QStringLiteral("--replace-pictures"));
+        const MeasuredRun run = runMeasured(command, errFile);
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_TRUE(run.said.contains(QString::fromUtf8(c.said))) << run.said.toStdString();
+        EXPECT_EQ(entryOf(link), before);
+        EXPECT_EQ(QDir(elsewhere).entryList(QDir::Files), QStringList{"existing.bmp"});
+        EXPECT_EQ(readBytes(elsewhere + QStringLiteral("/existing.bmp")), "outside");
+        EXPECT_FALSE(QFileInfo::exists(converted));
+    }
+}

@@ -1,10 +1,12 @@
 // Test files and pictures that attack opening, dumping, printing and checking, given to the real
 // quorvex-tsf as a user would; the aim is under 1 s (1,000 ms) and 1 GiB (1,024 MiB of peak
-// resident memory, the peak_mib column) for each.
+// resident memory, the peak_mib column) for each. Pictures of 8000 points square still miss it
+// (each is decoded whole before it is shrunk), and 200 small pictures print in about 1 s.
 #include "tests/support/bitmaps.h"
 #include "tests/support/longtexts.h"
 #include "tests/support/oddtestfiles.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -134,8 +136,89 @@ void printOfSeventyTwoMegabytes(benchmark::State &state)
                     scratch().filePath(QStringLiteral("long-questions.pdf"))});
 }
 
+// An answer count of -7 makes all 200 questions read the same line of 10 MB; refused.
+void dumpOfALineReadByEveryQuestion(benchmark::State &state)
+{
+    const QString path = written(QStringLiteral("sevens.tsf"),
+                                 [] { return blockReadByEveryQuestion(10 * 1024 * 1024); });
+    measure(state, {QStringLiteral("dump"), path});
+}
+
+void printOfALineReadByEveryQuestion(benchmark::State &state)
+{
+    const QString path = written(QStringLiteral("sevens.tsf"),
+                                 [] { return blockReadByEveryQuestion(10 * 1024 * 1024); });
+    measure(state, {QStringLiteral("print"), path, QStringLiteral("-o"),
+                    scratch().filePath(QStringLiteral("sevens.pdf"))});
+}
+
+// A test of count questions in a folder of its own, each with a picture: a name of the one
+// picture file that writePicture makes.
+QString picturedTest(const QString &name, qint32 count,
+                     const std::function<bool(const QString &)> &writePicture)
+{
+    const QString folder = scratch().filePath(name);
+    const QString path = folder + QStringLiteral("/t.tsf");
+    if (QFile::exists(path))
+        return path;
+    QDir().mkpath(folder);
+    const QString picture = scratch().filePath(name + QStringLiteral(".bmp"));
+    writePicture(picture);
+    QByteArray bytes = oddTestHeader(QByteArray::number(count));
+    for (qint32 n = 1; n <= count; ++n) {
+        const QByteArray number = QByteArray::number(n);
+        bytes += QByteArray(oddQuestion("2", "question " + number))
+                     .replace("[q1]\r\nindex_=1", "[q" + number + "]\r\nindex_=" + number)
+                     .replace("image_=0", "image_=1");
+        QFile::link(picture, folder + QStringLiteral("/bitmap%1.bmp").arg(n));
+    }
+    writeBytes(path, bytes);
+    return path;
+}
+
+// Pictures of 8000 points square, 192 MB each as bitmaps.
+void printOfPicturesOf8000Square(benchmark::State &state)
+{
+    const qint32 count = qint32(state.range(0));
+    const QString path =
+        picturedTest(QStringLiteral("huge-pictures-%1").arg(count), count,
+                     [](const QString &p) { return writeTrueColourBitmap(p, 8000, 8000); });
+    measure(state, {QStringLiteral("print"), path, QStringLiteral("-o"),
+                    scratch().filePath(QStringLiteral("huge-pictures.pdf"))});
+}
+
+// Files of 55 bytes declaring 5700 points square: not valid, so printed without.
+void printOfTwoHundredBitmapsCutShort(benchmark::State &state)
+{
+    const QString path = picturedTest(QStringLiteral("cut-pictures"), 200, [](const QString &p) {
+        return writeTrueColourBitmap(p, 5700, 5700, false) && writeBytes(p, readBytes(p) + '\0');
+    });
+    measure(state, {QStringLiteral("print"), path, QStringLiteral("-o"),
+                    scratch().filePath(QStringLiteral("cut-pictures.pdf"))});
+}
+
+// A small bitmap at the start of a sparse file of 3 GB.
+void printOfABitmapInASparseFile(benchmark::State &state)
+{
+    const QString path = picturedTest(QStringLiteral("sparse"), 1, [](const QString &p) {
+        return writeTrueColourBitmap(p, 10, 10) && QFile::resize(p, qint64(3) << 30);
+    });
+    measure(state, {QStringLiteral("print"), path, QStringLiteral("-o"),
+                    scratch().filePath(QStringLiteral("sparse.pdf"))});
+}
+
 } // namespace
 
+BENCHMARK(dumpOfALineReadByEveryQuestion)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(printOfALineReadByEveryQuestion)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(printOfPicturesOf8000Square)
+    ->Arg(20)
+    ->Arg(200)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(printOfTwoHundredBitmapsCutShort)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(printOfABitmapInASparseFile)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(dumpOfAHundredMegabyteLine)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(printOfAHundredMegabyteLine)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(printOfHalfAMillionWords)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -10,6 +10,7 @@
 #include "testfile/wholefile.h"
 #include "testfile/writer.h"
 #include "tests/faults/faultsupport.h"
+#include "tests/faults/specialentries.h"
 #include "tests/support/bitmaps.h"
 #include "tests/support/corefixtures.h"
 #include "tests/support/qtprinters.h"
@@ -30,47 +31,6 @@
 #include <unistd.h>
 
 namespace {
-
-QByteArray encoded(const QString &path)
-{
-    return QFile::encodeName(path);
-}
-
-// The kind of entry at path and, for a link, where it leads; a change shows in either.
-QString entryOf(const QString &path)
-{
-    struct stat info
-    {
-    };
-    if (::lstat(encoded(path).constData(), &info) != 0)
-        return QStringLiteral("nothing");
-    const QString kind = QString::number(info.st_mode & S_IFMT, 8);
-    return S_ISLNK(info.st_mode) ? kind + u'>' + QFile::symLinkTarget(path) : kind;
-}
-
-struct Target
-{
-    const char *what;
-    bool needsRoot;
-    std::function<bool(const QString &)> make;
-};
-
-const Target SpecialTargets[] = {
-    {"a pipe", false, [](const QString &p) { return ::mkfifo(encoded(p).constData(), 0666) == 0; }},
-    {"a device node", true,
-     [](const QString &p) {
-         return ::mknod(encoded(p).constData(), S_IFCHR | 0666, makedev(1, 3)) == 0;
-     }},
-    {"a link in a loop", false,
-     [](const QString &p) { return QFile::link(QFileInfo(p).fileName(), p); }},
-    {"a link to nowhere", false,
-     [](const QString &p) { return QFile::link(QStringLiteral("missing/file"), p); }},
-    {"a link to a pipe", false,
-     [](const QString &p) {
-         return ::mkfifo(encoded(p + ".pipe").constData(), 0666) == 0 &&
-                QFile::link(p + ".pipe", p);
-     }},
-};
 
 class SpecialTarget : public testing::TestWithParam<Target>
 {

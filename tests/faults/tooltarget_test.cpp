@@ -4,6 +4,7 @@
 #include "picture/questionpicture.h"
 #include "testfile/writer.h"
 #include "tests/faults/faultsupport.h"
+#include "tests/faults/specialentries.h"
 #include "tests/support/bitmaps.h"
 #include "tests/support/testbuilders.h"
 #include "tests/support/testfiles.h"
@@ -24,11 +25,6 @@
 extern char **environ;
 
 namespace {
-
-QByteArray encoded(const QString &path)
-{
-    return QFile::encodeName(path);
-}
 
 // One run of quorvex-tsf with its own peak memory; a run that hangs is stopped by its alarm.
 struct MeasuredRun
@@ -71,37 +67,6 @@ MeasuredRun runMeasured(const QStringList &args, const QString &errFile)
     return run;
 }
 
-// The kind of entry at path and, for a link, where it leads; a change shows in either.
-QString entryOf(const QString &path)
-{
-    struct stat info
-    {
-    };
-    if (::lstat(encoded(path).constData(), &info) != 0)
-        return QStringLiteral("nothing");
-    const QString kind = QString::number(info.st_mode & S_IFMT, 8);
-    return S_ISLNK(info.st_mode) ? kind + u'>' + QFile::symLinkTarget(path) : kind;
-}
-
-struct Entry
-{
-    const char *what;
-    bool needsRoot;
-    bool (*make)(const QString &path);
-};
-
-const Entry SpecialOutputs[] = {
-    {"a pipe", false, [](const QString &p) { return ::mkfifo(encoded(p).constData(), 0666) == 0; }},
-    {"a device node", true,
-     [](const QString &p) {
-         return ::mknod(encoded(p).constData(), S_IFCHR | 0666, makedev(1, 3)) == 0;
-     }},
-    {"a link in a loop", false,
-     [](const QString &p) { return QFile::link(QFileInfo(p).fileName(), p); }},
-    {"a link to nowhere", false,
-     [](const QString &p) { return QFile::link(QStringLiteral("missing/file"), p); }},
-};
-
 class ToolTarget : public testing::Test
 {
 protected:
@@ -129,7 +94,7 @@ TEST_F(ToolTarget, specialOutputIsRefusedAndLeftAsItWas)
         {QStringLiteral("convert"), testPath, out},
         {QStringLiteral("print"), testPath, QStringLiteral("-o"), out},
     };
-    for (const Entry &entry : SpecialOutputs) {
+    for (const Target &entry : SpecialTargets) {
         if (entry.needsRoot && !isRoot())
             continue;
         for (const QStringList &command : commands) {

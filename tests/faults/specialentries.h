@@ -1,0 +1,53 @@
+#pragma once
+
+// Entries that stand where a file is written or read and are no regular file: pipes, device
+// nodes and symbolic links that lead nowhere, in a loop or to a pipe.
+
+#include <QFile>
+#include <QFileInfo>
+#include <QString>
+
+#include <functional>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+
+inline QByteArray encoded(const QString &path)
+{
+    return QFile::encodeName(path);
+}
+
+// The kind of entry at path and, for a link, where it leads; a change shows in either.
+inline QString entryOf(const QString &path)
+{
+    struct stat info
+    {
+    };
+    if (::lstat(encoded(path).constData(), &info) != 0)
+        return QStringLiteral("nothing");
+    const QString kind = QString::number(info.st_mode & S_IFMT, 8);
+    return S_ISLNK(info.st_mode) ? kind + u'>' + QFile::symLinkTarget(path) : kind;
+}
+
+struct Target
+{
+    const char *what;
+    bool needsRoot;
+    std::function<bool(const QString &)> make;
+};
+
+inline const Target SpecialTargets[] = {
+    {"a pipe", false, [](const QString &p) { return ::mkfifo(encoded(p).constData(), 0666) == 0; }},
+    {"a device node", true,
+     [](const QString &p) {
+         return ::mknod(encoded(p).constData(), S_IFCHR | 0666, makedev(1, 3)) == 0;
+     }},
+    {"a link in a loop", false,
+     [](const QString &p) { return QFile::link(QFileInfo(p).fileName(), p); }},
+    {"a link to nowhere", false,
+     [](const QString &p) { return QFile::link(QStringLiteral("missing/file"), p); }},
+    {"a link to a pipe", false,
+     [](const QString &p) {
+         return ::mkfifo(encoded(p + ".pipe").constData(), 0666) == 0 &&
+                QFile::link(p + ".pipe", p);
+     }},
+};

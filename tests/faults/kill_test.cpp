@@ -17,6 +17,7 @@
 #include <cstdio>
 #include <functional>
 #include <gtest/gtest.h>
+#include <ostream>
 #include <random>
 #include <unistd.h>
 
@@ -72,6 +73,12 @@ const KillMode KillModes[] = {
     {"in_place_scrambled_by_the_window", true, 1806, QUORVEX_WINDOW_SAVE, windowScrambled,
      windowPlain},
 };
+
+// Named in the test list by what it is, not by its bytes.
+void PrintTo(const KillMode &mode, std::ostream *out)
+{
+    *out << mode.what;
+}
 
 constexpr int Kills = 200;
 

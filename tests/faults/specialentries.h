@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <functional>
+#include <ostream>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 
@@ -34,6 +35,12 @@ struct Target
     bool needsRoot;
     std::function<bool(const QString &)> make;
 };
+
+// Named in the test list by what it is, not by its bytes.
+inline void PrintTo(const Target &target, std::ostream *out)
+{
+    *out << target.what;
+}
 
 inline const Target SpecialTargets[] = {
     {"a pipe", false, [](const QString &p) { return ::mkfifo(encoded(p).constData(), 0666) == 0; }},

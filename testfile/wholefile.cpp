@@ -5,6 +5,7 @@
 
 #include <QFile>
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <limits>
@@ -31,37 +32,47 @@ namespace {
 
 } // namespace
 
-QByteArray readFileStart(const QString &path, qint64 atMost)
-{
+PartlyReadFile::PartlyReadFile(const QString &path)
     // Without O_NONBLOCK, opening a pipe waits until some other program opens it to write.
-    const Descriptor file(
-        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
-    if (file.fd() < 0)
+    : m_path(path),
+      m_file(::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC))
+{
+    if (m_file.fd() < 0)
         cannotOpen(path, errno);
     struct stat info
     {
     };
-    if (::fstat(file.fd(), &info) != 0)
+    if (::fstat(m_file.fd(), &info) != 0)
         cannotOpen(path, errno);
     if (S_ISDIR(info.st_mode))
         cannotOpen(path, EISDIR);
     if (!S_ISREG(info.st_mode))
         notRegular(path);
-    QByteArray bytes(qsizetype(std::min<qint64>(info.st_size, atMost)), Qt::Uninitialized);
+    m_size = info.st_size;
+}
+
+QByteArray PartlyReadFile::readAt(qint64 offset, qint64 count) const
+{
+    QByteArray bytes(qsizetype(std::clamp<qint64>(m_size - offset, 0, count)), Qt::Uninitialized);
     qsizetype done = 0;
     while (done < bytes.size()) {
-        const ssize_t got =
-            ::read(file.fd(), bytes.data() + done, std::size_t(bytes.size() - done));
+        const ssize_t got = ::pread(m_file.fd(), bytes.data() + done,
+                                    std::size_t(bytes.size() - done), off_t(offset + done));
         if (got < 0 && errno == EINTR)
             continue;
         if (got < 0)
-            cannotOpen(path, errno);
+            cannotOpen(m_path, errno);
         if (got == 0)
             break; // the file shrank while it was read
         done += got;
     }
     bytes.truncate(done);
     return bytes;
+}
+
+QByteArray readFileStart(const QString &path, qint64 atMost)
+{
+    return PartlyReadFile(path).readAt(0, atMost);
 }
 
 QByteArray readWholeFile(const QString &path)

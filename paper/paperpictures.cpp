@@ -18,21 +18,29 @@ constexpr qreal KeptDotsPerInch = 300;
 constexpr std::size_t QuestionsPerReader = 25;
 constexpr int MostReaders = 8;
 
-PrintedPicture shrunk(const QImage &picture)
+// The points a picture of this size keeps on paper.
+QSize keptPoints(const QSize &size)
 {
-    const QSizeF millimetres = printedMillimetres(picture.size());
-    const QSize kept = (millimetres * KeptDotsPerInch / 25.4).toSize().expandedTo(QSize(1, 1));
-    if (kept.width() >= picture.width() || kept.height() >= picture.height())
-        return {picture, millimetres};
-    // Smoothing converts a picture of few colours to full colour first, four bytes a point: for
-    // a huge one, more memory than the picture itself. Points picked at twice the kept size,
-    // still in its own colours, leave smoothing little to convert and lose nothing on paper.
-    const QSize picked = kept * 2;
-    const QImage source =
-        picked.width() < picture.width() && picked.height() < picture.height()
-            ? picture.scaled(picked, Qt::IgnoreAspectRatio, Qt::FastTransformation)
-            : picture;
-    return {source.scaled(kept, Qt::IgnoreAspectRatio, Qt::SmoothTransformation), millimetres};
+    return (printedMillimetres(size) * KeptDotsPerInch / 25.4).toSize().expandedTo(QSize(1, 1));
+}
+
+// Smoothing converts a picture of few colours to full colour first, four bytes a point: for a
+// huge one, more memory than the picture itself. Points picked at twice the kept size as the
+// picture is read, still in its own colours, leave smoothing little to convert, lose nothing on
+// paper, and spare reading the rest of a huge picture.
+QSize pickedPoints(const QSize &size)
+{
+    return keptPoints(size) * 2;
+}
+
+PrintedPicture shrunk(const PickedBitmap &picture)
+{
+    const QSizeF millimetres = printedMillimetres(picture.size);
+    const QSize kept = keptPoints(picture.size);
+    if (kept.width() >= picture.image.width() || kept.height() >= picture.image.height())
+        return {picture.image, millimetres};
+    return {picture.image.scaled(kept, Qt::IgnoreAspectRatio, Qt::SmoothTransformation),
+            millimetres};
 }
 
 } // namespace
@@ -56,14 +64,15 @@ std::vector<PrintedPicture> loadPrintedPictures(const TTest &test, QStringList &
     std::vector<QStringList> said(readers);
     const auto read = [&](std::size_t reader) {
         QStringList &sentences = said[reader];
-        readPicturesOfQuestions(
+        readPickedPicturesOfQuestions(
             test, qint32(count * reader / readers) + 1, qint32(count * (reader + 1) / readers),
-            [&](qint32 n, const std::optional<QImage> &picture) {
+            pickedPoints,
+            [&](qint32 n, const std::optional<PickedBitmap> &picture) {
                 if (!picture)
                     sentences << QStringLiteral("Вопрос %1 напечатан без рисунка: нет файла %2")
                                      .arg(n)
                                      .arg(PicturePath(test.TestPath, n));
-                else if (!picture->isNull())
+                else if (!picture->image.isNull())
                     pictures[std::size_t(n) - 1] = shrunk(*picture);
             },
             [&sentences](qint32 n, const AppError &error) {

@@ -11,6 +11,7 @@
 #include <QtEndian>
 
 #include <cstdlib>
+#include <vector>
 
 namespace {
 
@@ -48,6 +49,7 @@ struct BitmapHeader
     qint64 bitsPerPoint = 0;
     quint32 compression = 0;
     qint64 pixelStart = 0; // the least offset of the points: past both headers
+    bool topRowFirst = false;
 
     bool fitsIn(qint64 bytes) const { return ::fitsIn(width, height, bytes); }
 
@@ -82,10 +84,13 @@ std::optional<BitmapHeader> bitmapHeader(QByteArrayView bytes)
                             qFromLittleEndian<quint16>(data + 24), 0, pixelStart};
     }
     if (headerSize >= 40 && bytes.size() >= BitmapFileHeaderSize + 20) {
+        const qint64 height = qFromLittleEndian<qint32>(data + 22);
         return BitmapHeader{std::abs(qint64(qFromLittleEndian<qint32>(data + 18))),
-                            std::abs(qint64(qFromLittleEndian<qint32>(data + 22))),
+                            std::abs(height),
                             qFromLittleEndian<quint16>(data + 28),
-                            qFromLittleEndian<quint32>(data + 30), pixelStart};
+                            qFromLittleEndian<quint32>(data + 30),
+                            pixelStart,
+                            height < 0};
     }
     return std::nullopt;
 }
@@ -115,7 +120,58 @@ qint64 usableFileBytes(const BitmapHeader &header)
         header.pixelStart + header.width * header.height * 2 + header.height * 2 + 2);
 }
 
+bool smallerInBoth(const QSize &size, const QSize &than)
+{
+    return size.width() < than.width() && size.height() < than.height();
+}
+
+// The points of an uncompressed 24-bit picture at picked size, each the one nearest its place,
+// read row by row from the file.
+QImage pickedPoints(const PartlyReadFile &file, const BitmapHeader &header, const QSize &picked)
+{
+    const qint64 rowBytes = (header.width * 24 + 31) / 32 * 4;
+    std::vector<qint64> columns(std::size_t(picked.width()));
+    for (int x = 0; x < picked.width(); ++x)
+        columns[std::size_t(x)] = 3 * ((2 * qint64(x) + 1) * header.width / (2 * picked.width()));
+    QImage image(picked, QImage::Format_RGB32);
+    for (int y = 0; y < picked.height(); ++y) {
+        const qint64 row = (2 * qint64(y) + 1) * header.height / (2 * picked.height());
+        const qint64 stored = header.topRowFirst ? row : header.height - 1 - row;
+        const QByteArray bytes = file.readAt(header.pixelStart + stored * rowBytes, rowBytes);
+        if (bytes.size() < rowBytes)
+            throw invalidBitmap(); // the file shrank while it was read
+        const auto *points = reinterpret_cast<const uchar *>(bytes.constData());
+        auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
+        for (const qint64 column : columns) {
+            const uchar *point = points + column;
+            *line++ = qRgb(point[2], point[1], point[0]);
+        }
+    }
+    return image;
+}
+
 } // namespace
+
+PickedBitmap readPickedBitmap(const QString &path, const std::function<QSize(QSize)> &pickedFor)
+{
+    const PartlyReadFile file(path);
+    const QByteArray start = file.readAt(0, BitmapFileHeaderSize + LongestHeaderSize);
+    if (start.isEmpty())
+        return {};
+    const BitmapHeader header = checkedHeader(start);
+    const QSize size(int(header.width), int(header.height));
+    const QSize picked = pickedFor(size);
+    if (!smallerInBoth(picked, size))
+        return {bitmapFromBytes(file.readAt(0, usableFileBytes(header))), size};
+    if (header.compression == 0 && header.bitsPerPoint == 24) {
+        if (file.size() < header.uncompressedFileBytes().value_or(0))
+            throw invalidBitmap();
+        return {pickedPoints(file, header, picked), size};
+    }
+    return {bitmapFromBytes(file.readAt(0, usableFileBytes(header)))
+                .scaled(picked, Qt::IgnoreAspectRatio, Qt::FastTransformation),
+            size};
+}
 
 QImage bitmapFromBytes(const QByteArray &bytes)
 {
@@ -148,10 +204,7 @@ QImage bitmapFromBytes(const QByteArray &bytes)
 
 QImage readBitmap(const QString &path)
 {
-    const QByteArray start = readFileStart(path, BitmapFileHeaderSize + LongestHeaderSize);
-    if (start.isEmpty())
-        return {};
-    return bitmapFromBytes(readFileStart(path, usableFileBytes(checkedHeader(start))));
+    return readPickedBitmap(path, [](const QSize &size) { return size; }).image;
 }
 
 void writeBitmap(const QString &path, const QImage &image)

@@ -11,12 +11,20 @@ QString PicturePath(const QString &testPath, qint64 n)
     return folder + QStringLiteral("bitmap%1.bmp").arg(n);
 }
 
-std::optional<QImage> loadQuestionPicture(const QString &testPath, qint64 n)
+std::optional<PickedBitmap> loadPickedQuestionPicture(const QString &testPath, qint64 n,
+                                                      const std::function<QSize(QSize)> &pickedFor)
 {
     const QString path = PicturePath(testPath, n);
     if (!QFileInfo::exists(path))
         return std::nullopt;
-    return readBitmap(path);
+    return readPickedBitmap(path, pickedFor);
+}
+
+std::optional<QImage> loadQuestionPicture(const QString &testPath, qint64 n)
+{
+    const std::optional<PickedBitmap> picture =
+        loadPickedQuestionPicture(testPath, n, [](const QSize &size) { return size; });
+    return picture ? std::optional(picture->image) : std::nullopt;
 }
 
 void storeQuestionPicture(const QString &testPath, qint64 n, const QImage &picture)
@@ -36,12 +44,25 @@ void readPicturesOfQuestions(
     const std::function<void(qint32 n, std::optional<QImage> picture)> &take,
     const std::function<void(qint32 n, const AppError &error)> &failed)
 {
+    readPickedPicturesOfQuestions(
+        test, first, last, [](const QSize &size) { return size; },
+        [&take](qint32 n, std::optional<PickedBitmap> picture) {
+            take(n, picture ? std::optional(std::move(picture->image)) : std::nullopt);
+        },
+        failed);
+}
+
+void readPickedPicturesOfQuestions(
+    const TTest &test, qint32 first, qint32 last, const std::function<QSize(QSize)> &pickedFor,
+    const std::function<void(qint32 n, std::optional<PickedBitmap> picture)> &take,
+    const std::function<void(qint32 n, const AppError &error)> &failed)
+{
     for (qint32 n = first; n <= last; ++n) {
         if (!test.Questions[std::size_t(n) - 1].HasImage)
             continue;
-        std::optional<QImage> picture;
+        std::optional<PickedBitmap> picture;
         try {
-            picture = loadQuestionPicture(test.TestPath, n);
+            picture = loadPickedQuestionPicture(test.TestPath, n, pickedFor);
         } catch (const AppError &error) {
             if (!failed)
                 throw;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/test.h"
+#include "picture/bitmapfile.h"
 
 #include <QImage>
 #include <QString>
@@ -18,6 +19,10 @@ QString PicturePath(const QString &testPath, qint64 n);
 // readBitmap does when the file is there but cannot be read.
 std::optional<QImage> loadQuestionPicture(const QString &testPath, qint64 n);
 
+// The same, read at no more points than pickedFor asks for, as readPickedBitmap reads it.
+std::optional<PickedBitmap> loadPickedQuestionPicture(const QString &testPath, qint64 n,
+                                                      const std::function<QSize(QSize)> &pickedFor);
+
 class AppError;
 
 // Reads the picture of every question whose "image_" is set, in question order and one at a
@@ -31,6 +36,12 @@ void readPicturesOfTest(const TTest &test,
 void readPicturesOfQuestions(
     const TTest &test, qint32 first, qint32 last,
     const std::function<void(qint32 n, std::optional<QImage> picture)> &take,
+    const std::function<void(qint32 n, const AppError &error)> &failed = {});
+
+// The same, each read at no more points than pickedFor asks for, as readPickedBitmap reads it.
+void readPickedPicturesOfQuestions(
+    const TTest &test, qint32 first, qint32 last, const std::function<QSize(QSize)> &pickedFor,
+    const std::function<void(qint32 n, std::optional<PickedBitmap> picture)> &take,
     const std::function<void(qint32 n, const AppError &error)> &failed = {});
 
 // The picture of every question whose "image_" is set, at [n - 1]; null where there is none.

@@ -210,3 +210,24 @@ TEST_F(ToolTarget, linkUnderAPictureNameStopsConvertAndWritesNothingOutside)
         EXPECT_FALSE(QFileInfo::exists(converted));
     }
 }
+
+// Ten questions whose pictures are 8000 × 6000 points (one file of 144 MB under ten names, as
+// hard links): each is read at its printed size only, so the print holds no whole one.
+TEST_F(ToolTarget, hugePicturesPrintAtTheirPrintedSize)
+{
+    constexpr qint32 Count = 10;
+    TTest test = freshTest(Count, testPath);
+    const QString picture = dir.filePath(QStringLiteral("huge.bmp"));
+    ASSERT_TRUE(writeTrueColourBitmap(picture, 8000, 6000));
+    for (qint32 n = 1; n <= Count; ++n) {
+        test.question(n).HasImage = true;
+        ASSERT_EQ(
+            ::link(encoded(picture).constData(), encoded(PicturePath(testPath, n)).constData()), 0);
+    }
+    ASSERT_TRUE(writeBytes(testPath, testFileBytes(test)));
+    const MeasuredRun run = runMeasured(
+        {QStringLiteral("print"), testPath, QStringLiteral("-o"), dir.filePath("t.pdf")}, errFile);
+    EXPECT_EQ(run.exitCode, 0) << run.said.toStdString();
+    EXPECT_FALSE(run.said.contains(QStringLiteral("без рисунка"))) << run.said.toStdString();
+    EXPECT_LT(run.peakMiB, 192) << "a whole picture decoded takes 183 MiB";
+}

@@ -1,7 +1,6 @@
 // Test files and pictures that attack opening, dumping, printing and checking, given to the real
 // quorvex-tsf as a user would; the aim is under 1 s (1,000 ms) and 1 GiB (1,024 MiB of peak
-// resident memory, the peak_mib column) for each. Pictures of 8000 points square still miss it
-// (each is decoded whole before it is shrunk), and 200 small pictures print in about 1 s.
+// resident memory, the peak_mib column) for each.
 #include "tests/support/bitmaps.h"
 #include "tests/support/longtexts.h"
 #include "tests/support/oddtestfiles.h"

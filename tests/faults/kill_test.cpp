@@ -40,15 +40,7 @@ struct KillMode
     // The save of version to target; source is that version as a file of its own.
     std::function<QStringList(const NewVersion &, const QString &source, const QString &target)>
         args;
-    // A save whose result the save above writes first, as a whole version; none when empty.
-    std::function<QStringList(const NewVersion &, const QString &target)> firstStep = {};
 };
-
-QStringList windowSave(const char *form, const NewVersion &version, const QString &target)
-{
-    return {target, QString::fromLatin1(form), QString::number(version.questions),
-            QString(version.letter)};
-}
 
 const auto convertArgs = [](const NewVersion &, const QString &source, const QString &target) {
     return QStringList{QStringLiteral("convert"), source, target};
@@ -57,10 +49,7 @@ const auto scrambleArgs = [](const NewVersion &, const QString &source, const QS
     return QStringList{QStringLiteral("scramble"), source, target};
 };
 const auto windowScrambled = [](const NewVersion &version, const QString &, const QString &target) {
-    return windowSave("scrambled", version, target);
-};
-const auto windowPlain = [](const NewVersion &version, const QString &target) {
-    return windowSave("plain", version, target);
+    return QStringList{target, QString::number(version.questions), QString(version.letter)};
 };
 
 const KillMode KillModes[] = {
@@ -68,10 +57,8 @@ const KillMode KillModes[] = {
     {"in_place_by_convert", true, 1802, QUORVEX_TSF, convertArgs},
     {"replaced_by_scramble", false, 1803, QUORVEX_TSF, scrambleArgs},
     {"in_place_by_scramble", true, 1804, QUORVEX_TSF, scrambleArgs},
-    {"replaced_scrambled_by_the_window", false, 1805, QUORVEX_WINDOW_SAVE, windowScrambled,
-     windowPlain},
-    {"in_place_scrambled_by_the_window", true, 1806, QUORVEX_WINDOW_SAVE, windowScrambled,
-     windowPlain},
+    {"replaced_scrambled_by_the_window", false, 1805, QUORVEX_WINDOW_SAVE, windowScrambled},
+    {"in_place_scrambled_by_the_window", true, 1806, QUORVEX_WINDOW_SAVE, windowScrambled},
 };
 
 // Named in the test list by what it is, not by its bytes.
@@ -156,8 +143,6 @@ TEST_P(KilledSave, leavesTheFileWholeOrItsOldVersionToPutBack)
             wholeSave(mode.program, mode.args(version, sourceOf(version), target));
         ASSERT_GT(calls, 0) << "the shim saw no call: is it loaded?";
         Expected e{calls, {old, saved}};
-        if (mode.firstStep)
-            e.whole.push_back(wholeSave(mode.program, mode.firstStep(version, target)).second);
         ASSERT_NE(saved, old);
         expected.push_back(e);
     }

@@ -1,6 +1,7 @@
-// Saves a test as the authoring windows do, for a test to kill from outside: the largest test of
-// the given number of questions and variant letter, plain or scrambled, to the given path.
-// usage: windowsave PATH plain|scrambled QUESTIONS LETTER
+// Saves a test scrambled, as the authoring windows do, for a test to kill from outside: the
+// largest test of the given number of questions and variant letter, to the given path. (Their
+// plain save is the one quorvex-tsf convert makes.)
+// usage: windowsave PATH QUESTIONS LETTER
 #include "authoring/savetest.h"
 #include "model/apperror.h"
 #include "tests/support/testbuilders.h"
@@ -8,18 +9,15 @@
 #include <QString>
 
 #include <cstdio>
-#include <cstring>
 
 int main(int argc, char **argv)
 {
-    if (argc != 5)
+    if (argc != 4)
         return 64;
     const QString path = QString::fromLocal8Bit(argv[1]);
-    const SaveForm form =
-        std::strcmp(argv[2], "scrambled") == 0 ? SaveForm::Scrambled : SaveForm::Plain;
-    const QChar variant = QString::fromUtf8(argv[4]).front();
+    const QChar variant = QString::fromUtf8(argv[3]).front();
     try {
-        saveTest(largestTest(path, std::atoi(argv[3]), variant), form);
+        saveTest(largestTest(path, std::atoi(argv[2]), variant), SaveForm::Scrambled);
     } catch (const AppError &error) {
         std::fprintf(stderr, "%s\n", error.message().toLocal8Bit().constData());
         return 2;

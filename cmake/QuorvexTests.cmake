@@ -11,6 +11,30 @@ find_package(GTest REQUIRED)
 find_package(Qt6 REQUIRED COMPONENTS Test)
 include(GoogleTest)
 
+# Most of a test source's compile time goes to parsing the same Qt headers, so every test
+# program reuses one header precompiled here. QTest and GoogleTest stay out: their macros differ
+# between the two kinds of test program (QTest's even between folders), and a precompiled header
+# serves only programs with the same macros. -Winvalid-pch makes a program that cannot use it
+# fail to build instead of silently parsing everything again.
+add_library(quorvex_test_headers OBJECT ${PROJECT_SOURCE_DIR}/tests/support/precompiled.cpp)
+target_link_libraries(quorvex_test_headers PRIVATE Qt6::Widgets)
+target_precompile_headers(quorvex_test_headers PRIVATE
+    <algorithm> <cstdint> <functional> <map> <memory> <optional> <set> <vector>
+    <QByteArray> <QDir> <QFile> <QFileInfo> <QJsonArray> <QJsonDocument> <QJsonObject>
+    <QProcess> <QRegularExpression> <QString> <QStringList> <QTemporaryDir> <QTimer>
+    <QImage> <QPainter>
+    <QAction> <QApplication> <QCheckBox> <QComboBox> <QLabel> <QLineEdit> <QListWidget> <QMenu>
+    <QPlainTextEdit> <QPushButton> <QToolButton>)
+# ccache caches a compile that uses a precompiled header only when told to leave the header's
+# macros and time stamps out of its key.
+set(QUORVEX_TEST_LAUNCHER ${CMAKE_CXX_COMPILER_LAUNCHER})
+if(CMAKE_CXX_COMPILER_LAUNCHER MATCHES "ccache")
+    set(QUORVEX_TEST_LAUNCHER ${CMAKE_COMMAND} -E env CCACHE_SLOPPINESS=pch_defines,time_macros
+                              ${CMAKE_CXX_COMPILER_LAUNCHER})
+endif()
+set_target_properties(quorvex_test_headers PROPERTIES
+                      CXX_COMPILER_LAUNCHER "${QUORVEX_TEST_LAUNCHER}")
+
 function(quorvex_add_test name kind)
     cmake_parse_arguments(ARG "XSERVER" "TIMEOUT" "SOURCES;LIBS;ARGS;COMMAND_LINE" ${ARGN})
     if(NOT ARG_TIMEOUT)
@@ -19,6 +43,14 @@ function(quorvex_add_test name kind)
     if(ARG_SOURCES)
         add_executable(${name} ${ARG_SOURCES})
         target_link_libraries(${name} PRIVATE ${ARG_LIBS})
+        target_precompile_headers(${name} REUSE_FROM quorvex_test_headers)
+        # The header's own macros and folders, which it must be used with.
+        target_compile_definitions(${name} PRIVATE
+            $<TARGET_PROPERTY:quorvex_test_headers,COMPILE_DEFINITIONS>)
+        target_include_directories(${name} SYSTEM PRIVATE
+            $<TARGET_PROPERTY:quorvex_test_headers,INCLUDE_DIRECTORIES>)
+        target_compile_options(${name} PRIVATE -Winvalid-pch)
+        set_target_properties(${name} PROPERTIES CXX_COMPILER_LAUNCHER "${QUORVEX_TEST_LAUNCHER}")
         target_compile_definitions(${name} PRIVATE
             QUORVEX_TEST_DATA="${PROJECT_SOURCE_DIR}/tests/data")
     endif()

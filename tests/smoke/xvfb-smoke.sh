@@ -15,21 +15,8 @@ XDG_STATE_HOME=$(mktemp -d)
 XDG_CONFIG_HOME=$XDG_STATE_HOME/config
 export XDG_STATE_HOME XDG_CONFIG_HOME
 
-wait_for_window() {
-    local title=$1
-    for _ in $(seq 100); do
-        if id=$(xdotool search --onlyvisible --name "^${title}\$" 2>/dev/null | head -n 1) && [ -n "$id" ]; then
-            echo "$id"
-            return 0
-        fi
-        sleep 0.1
-    done
-    echo "no window titled '$title' appeared" >&2
-    return 1
-}
-
 press() { # window keys: the window gets the focus first, as a window manager would give it
-    xdotool windowfocus --sync "$1" 2>/dev/null || xdotool windowfocus "$1"
+    focus "$1"
     xdotool key "$2"
 }
 
@@ -44,17 +31,15 @@ shoot() { # window name
     fi
 }
 
-# On a loaded machine xvfb-run may go on before its server takes connections.
-for _ in $(seq 100); do
-    xdpyinfo >/dev/null 2>&1 && break
-    sleep 0.1
-done
+# shellcheck source=xwindows.sh
+. "$(dirname "$0")/xwindows.sh"
+wait_for_display
 
 "$program" ${file:+"$file"} &
 pid=$!
 trap 'kill $pid 2>/dev/null || true; rm -rf "$XDG_STATE_HOME"' EXIT
 
-props=$(wait_for_window "Quorvex")
+props=$(window_of $pid Quorvex)
 shoot "$props" props
 if [ -n "$file" ]; then
     sleep 1
@@ -66,7 +51,7 @@ if [ -n "$file" ]; then
 fi
 click_at "$props" 300 178 # into "Сохранять в"
 press "$props" alt+Down    # the browse button's save dialog
-dialog=$(wait_for_window "Сохранить тест как")
+dialog=$(window_of $pid "Сохранить тест как")
 shoot "$dialog" save-dialog
 press "$dialog" Escape
 for _ in $(seq 50); do
@@ -74,7 +59,7 @@ for _ in $(seq 50); do
     sleep 0.1
 done
 press "$props" ctrl+e # "Редактирование вопросов"
-editor=$(wait_for_window "Редактирование вопросов")
+editor=$(window_of $pid "Редактирование вопросов")
 shoot "$editor" question
 press "$editor" ctrl+w # "Готово"
 for _ in $(seq 50); do

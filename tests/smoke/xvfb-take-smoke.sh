@@ -11,34 +11,30 @@ pid=
 trap '[ -n "$pid" ] && kill $pid 2>/dev/null; rm -rf "$work"' EXIT
 cp "$2" "$work/smoke.tsf"
 
-for _ in $(seq 100); do
-    xdpyinfo >/dev/null 2>&1 && break
-    sleep 0.1
-done
+# shellcheck source=xwindows.sh
+. "$(dirname "$0")/xwindows.sh"
+wait_for_display
+
+read -r count name < <(python3 -c '
+import sys
+lines = open(sys.argv[1], "rb").read().split(b"\r\n")
+field = lambda n: lines[n].split(b"=", 1)[1].decode("cp1251")
+print(int(field(6)), field(1))' "$work/smoke.tsf")
+results=$work/smoke-результаты
 
 "$program" "$work/smoke.tsf" &
 pid=$!
-window=
-for _ in $(seq 100); do
-    window=$(xdotool search --onlyvisible --pid $pid --class quorvex-take 2>/dev/null | head -n 1) || true
-    [ -n "$window" ] && break
-    sleep 0.1
-done
-[ -n "$window" ] || { echo "quorvex-take showed no window" >&2; exit 1; }
-xdotool windowfocus --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
+focus "$(window_of $pid "$name")"
 xdotool type --delay 20 Smoke
 xdotool key Tab Tab
 xdotool type --delay 20 9A
 xdotool key Return
-count=$(python3 -c '
-import sys
-lines = open(sys.argv[1], "rb").read().split(b"\r\n")
-print(int(lines[6].split(b"=", 1)[1]))' "$work/smoke.tsf")
-for _ in $(seq "$count"); do
-    sleep 0.3
+# Each screen is in place once the attempt file holds what came before it.
+for n in $(seq "$count"); do
+    answered "$results" $((n - 1))
     xdotool key 1 Return
 done
-sleep 0.5
+answered "$results" "$count"
 xdotool key space # "Закрыть" on the end screen
 for _ in $(seq 100); do
     kill -0 $pid 2>/dev/null || break
@@ -50,7 +46,7 @@ if kill -0 $pid 2>/dev/null; then
 fi
 wait $pid
 pid=
-python3 - "$work/smoke-результаты" "$count" <<'PY'
+python3 - "$results" "$count" <<'PY'
 import glob, json, sys
 files = glob.glob(sys.argv[1] + "/*.json")
 assert len(files) == 1, files

@@ -23,44 +23,12 @@ trap '[ -n "$pid" ] && kill -KILL $pid 2>/dev/null; rm -rf "$work"' EXIT
 } >"$work/kill.tsf"
 results=$work/results
 
-for _ in $(seq 100); do
-    xdpyinfo >/dev/null 2>&1 && break
-    sleep 0.1
-done
-
-window_of() { # pid: the visible window of that process titled "Kill"
-    for _ in $(seq 100); do
-        if id=$(xdotool search --onlyvisible --pid "$1" --name '^Kill$' 2>/dev/null | head -n 1) &&
-            [ -n "$id" ]; then
-            echo "$id"
-            return 0
-        fi
-        sleep 0.1
-    done
-    echo "no test window appeared" >&2
-    return 1
-}
-
-# answered COUNT: waits until the attempt file holds COUNT answers; fails on a file that is not
-# valid JSON at any moment it is looked at.
-answered() {
-    python3 - "$results" "$1" <<'PY'
-import glob, json, sys, time
-folder, wanted = sys.argv[1], int(sys.argv[2])
-for _ in range(100):
-    files = glob.glob(folder + "/*.json")
-    if len(files) == 1:
-        with open(files[0], encoding="utf-8") as f:
-            attempt = json.load(f)  # raises on a torn file
-        if len(attempt["questions"]) == wanted:
-            sys.exit(0)
-    time.sleep(0.1)
-sys.exit("the attempt did not reach %d answers" % wanted)
-PY
-}
+# shellcheck source=../smoke/xwindows.sh
+. "$(dirname "$0")/../smoke/xwindows.sh"
+wait_for_display
 
 start_student() { # window: types the name and class and starts
-    xdotool windowfocus --sync "$1" 2>/dev/null || xdotool windowfocus "$1"
+    focus "$1"
     xdotool type --delay 20 Ivanov
     xdotool key Tab Tab
     xdotool type --delay 20 9B
@@ -69,25 +37,26 @@ start_student() { # window: types the name and class and starts
 
 answer() { # key count: presses the answer key and Enter, then waits for the file
     xdotool key "$1" Return
-    answered "$2"
+    answered "$results" "$2"
 }
 
 "$program" --results "$results" "$work/kill.tsf" &
 pid=$!
-start_student "$(window_of $pid)"
-answered 0
+start_student "$(window_of $pid Kill)"
+answered "$results" 0
 answer 1 1
 answer 2 2
 kill -KILL $pid
 wait $pid 2>/dev/null || true
 pid=
-answered 2
+answered "$results" 2
 cp "$results"/*.json "$work/before-kill.json"
 
 "$program" --results "$results" "$work/kill.tsf" &
 pid=$!
-start_student "$(window_of $pid)"
-sleep 1
+start_student "$(window_of $pid Kill)"
+offer=$(window_of $pid "Прохождение теста Quorvex")
+focus "$offer"
 xdotool key Return # "Продолжить", the default of the question that offers it
 answer 1 3
 answer 1 4

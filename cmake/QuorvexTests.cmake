@@ -4,12 +4,14 @@
 #                    [COMMAND_LINE command...] [TIMEOUT seconds] [XSERVER])
 # GTEST: a GoogleTest program whose cases ctest lists one by one. QTEST: a Qt Test program of
 # windows, run offscreen. REPLAY: a fuzz target run over its stored inputs (ARGS). COMMAND: a
-# command line of its own (COMMAND_LINE), such as a script. XSERVER: the test starts an X server
-# through xvfb-run -a; such tests take turns, since two started at once can be given the same
-# display.
+# command line of its own (COMMAND_LINE), such as a script. XSERVER: the command line runs on an
+# X server of its own (tests/smoke/on-xserver.sh); such tests are registered only where XVFB is
+# found.
 find_package(GTest REQUIRED)
 find_package(Qt6 REQUIRED COMPONENTS Test)
 include(GoogleTest)
+find_program(XVFB Xvfb)
+find_program(XDOTOOL xdotool)
 
 # Most of a test source's compile time goes to parsing the same Qt headers, so every test
 # program reuses one header precompiled here. QTest and GoogleTest stay out: their macros differ
@@ -65,6 +67,9 @@ function(quorvex_add_test name kind)
     elseif(kind STREQUAL "REPLAY")
         add_test(NAME ${name} COMMAND ${name} ${ARG_ARGS})
     elseif(kind STREQUAL "COMMAND")
+        if(ARG_XSERVER)
+            list(PREPEND ARG_COMMAND_LINE ${PROJECT_SOURCE_DIR}/tests/smoke/on-xserver.sh)
+        endif()
         add_test(NAME ${name} COMMAND ${ARG_COMMAND_LINE})
     else()
         message(FATAL_ERROR "quorvex_add_test: unknown kind ${kind}")
@@ -72,8 +77,5 @@ function(quorvex_add_test name kind)
     if(NOT kind STREQUAL "GTEST")
         set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
                              TIMEOUT ${ARG_TIMEOUT})
-    endif()
-    if(ARG_XSERVER)
-        set_tests_properties(${name} PROPERTIES RESOURCE_LOCK xserver)
     endif()
 endfunction()

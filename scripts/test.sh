@@ -60,12 +60,12 @@ if [ "$(id -u)" -eq 0 ] || [ "${QUORVEX_TEST_PACKAGE:-}" = 1 ]; then
     done
     # Started as the menu entry starts it, then as a double-clicked file starts it.
     exec_line=$(sed -n 's/^Exec=//p' /usr/share/applications/quorvex.desktop)
-    xvfb-run -a -s "-screen 0 1024x768x24" tests/smoke/xvfb-smoke.sh "${exec_line% %f}"
-    xvfb-run -a -s "-screen 0 1024x768x24" tests/smoke/xvfb-smoke.sh "${exec_line% %f}" \
+    tests/smoke/on-xserver.sh tests/smoke/xvfb-smoke.sh "${exec_line% %f}"
+    tests/smoke/on-xserver.sh tests/smoke/xvfb-smoke.sh "${exec_line% %f}" \
         "$sample/plain.tsf"
     # The test-taking program as the file manager starts it for a test file.
     take_line=$(sed -n 's/^Exec=//p' /usr/share/applications/quorvex-take.desktop)
-    xvfb-run -a -s "-screen 0 1024x768x24" tests/smoke/xvfb-take-smoke.sh "${take_line% %f}" \
+    tests/smoke/on-xserver.sh tests/smoke/xvfb-take-smoke.sh "${take_line% %f}" \
         "$sample/plain.tsf"
     rm -r "$sample"
     "${sudo_cmd[@]}" dpkg -r quorvex

@@ -3,7 +3,7 @@
 # a desktop does (XDND, not events sent to the window): each drop must open the test rather than
 # type the file's address into the field. The author then edits the name and saves; the saved
 # file shows that the dropped test was opened.
-# usage: drop-file.sh PROGRAM DRAGSOURCE    (run inside xvfb-run)
+# usage: drop-file.sh PROGRAM DRAGSOURCE    (run on an X server: on-xserver.sh)
 set -euo pipefail
 program=$1
 dragsource=$2

@@ -2,7 +2,7 @@
 # After a save the run is over: "Открыть другой тест…" starts a new instance of the real program
 # with the chosen file, "Новый тест" one with none, and each time the instance that asked closes.
 # The instance given the file must have read it: its save keeps the question the first one wrote.
-# usage: fresh-run.sh PROGRAM    (run inside xvfb-run)
+# usage: fresh-run.sh PROGRAM    (run on an X server: on-xserver.sh)
 set -euo pipefail
 program=$1
 export QT_QPA_PLATFORM=xcb

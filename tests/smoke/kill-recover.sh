@@ -2,7 +2,7 @@
 # Kills the program with SIGKILL while the author is in the question editor, starts it again and
 # restores the unsaved test from the start-up offer: the header and the stored question must come
 # back, ready to save.
-# usage: kill-recover.sh PROGRAM    (run inside xvfb-run)
+# usage: kill-recover.sh PROGRAM    (run on an X server: on-xserver.sh)
 set -euo pipefail
 program=$1
 export QT_QPA_PLATFORM=xcb

@@ -4,7 +4,7 @@
 # which must carry its Russian title. A FILE is passed on the command line, as a file manager
 # passes a double-clicked test, and must open without an error box. With SCREENSHOT_DIR set, it
 # leaves pictures of the windows there.
-# usage: xvfb-smoke.sh PROGRAM [FILE]    (run inside xvfb-run)
+# usage: xvfb-smoke.sh PROGRAM [FILE]    (run on an X server: on-xserver.sh)
 set -euo pipefail
 program=$1
 file=${2:-}

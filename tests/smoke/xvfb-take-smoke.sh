@@ -2,7 +2,7 @@
 # Starts the real quorvex-take on an X server (xcb, not offscreen) with a copy of FILE, gives the
 # whole test as a student would (name, class, an answer to every question by key), closes the
 # end screen and expects a clean exit and one finished attempt in the folder beside the test.
-# usage: xvfb-take-smoke.sh PROGRAM FILE    (run inside xvfb-run)
+# usage: xvfb-take-smoke.sh PROGRAM FILE    (run on an X server: on-xserver.sh)
 set -euo pipefail
 program=$1
 export QT_QPA_PLATFORM=xcb

@@ -1,6 +1,6 @@
 # Shared by the scripts that drive the program on an X server: source it, do not run it.
 
-# On a loaded machine xvfb-run may go on before its server takes connections.
+# Under xvfb-run on a loaded machine, the command may start before its server takes connections.
 wait_for_display() {
     for _ in $(seq 100); do
         xdpyinfo >/dev/null 2>&1 && return 0

@@ -3,7 +3,7 @@
 # student: the attempt file must be valid JSON at every moment, and the attempt must resume with
 # every answer given before the kill and give back the question that was on screen, as it was
 # shown.
-# usage: kill-resume.sh PROGRAM    (run inside xvfb-run)
+# usage: kill-resume.sh PROGRAM    (run on an X server: on-xserver.sh)
 set -euo pipefail
 program=$1
 export QT_QPA_PLATFORM=xcb

@@ -14,10 +14,12 @@ bash scripts/package.sh build/test -DBUILD_TESTING=ON -DQUORVEX_WARNINGS_AS_ERRO
 ctest --test-dir build/test --output-on-failure -j "$jobs"
 
 # The benchmarks measure nothing under the sanitizers, so that build leaves them out; -O1 and
-# line tables are what the sanitizers' reports need, and compile much faster than -O2 -g.
+# line tables are what the sanitizers' reports need, and compile much faster than -O2 -g. Gold
+# links the sanitized programs in about half the time of the default linker; the package keeps
+# Debian's.
 cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORVEX_SANITIZE=ON \
     -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1" -DQUORVEX_WARNINGS_AS_ERRORS=ON \
-    -DQUORVEX_BENCHMARKS=OFF
+    -DQUORVEX_BENCHMARKS=OFF -DCMAKE_EXE_LINKER_FLAGS=-fuse-ld=gold
 cmake --build build/sanitize -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \

@@ -2,6 +2,7 @@
 
 #include "formats/common/importedquestions.h"
 #include "model/apperror.h"
+#include "model/grading.h"
 #include "picture/questionpicture.h"
 #include "testfile/atomicfile.h"
 #include "testfile/paths.h"
@@ -131,8 +132,9 @@ TTest importedTest(const ImportResult &result, qint32 defaultSeconds, const QStr
     test.TestName = importedTestName(result, importPath);
     test.Questions = importedQuestions(result, defaultSeconds);
     test.QCount = qint32(test.Questions.size());
-    test.Max2 = test.QCount / 2;
-    test.Max3 = test.QCount * 3 / 4;
-    test.Max4 = test.QCount * 9 / 10;
+    const std::array<qint32, 3> bounds = boundsInDefaultProportions(test.QCount);
+    test.Max2 = bounds[0];
+    test.Max3 = bounds[1];
+    test.Max4 = bounds[2];
     return test;
 }

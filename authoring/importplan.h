@@ -33,5 +33,6 @@ void storePictures(const std::vector<QImage> &pictures, const QString &testPath,
 QString importedTestName(const ImportResult &result, const QString &importPath);
 
 // A new test of the taken questions, for an import no test is open for: the default header named
-// by importedTestName, with the grades at half, three quarters and nine tenths of the questions.
+// by importedTestName, with the grade bounds in the default header's proportions, as the window
+// offers them after an import.
 TTest importedTest(const ImportResult &result, qint32 defaultSeconds, const QString &importPath);

@@ -1,5 +1,5 @@
 // What convert makes of a question file is what the window's import makes of the same file: the
-// same questions, the same test name, and the same word about what did not fit.
+// same questions, the same test name and grade bounds, and the same word about what did not fit.
 #include "authoring/wholetest.h"
 #include "tests/cli/toolrun.h"
 #include "tests/support/program.h"
@@ -49,6 +49,7 @@ private slots:
 
         Program program;
         program.prompts.importPreviewAnswer = 60;
+        program.prompts.importTakesBounds = true;
         program.prompts.questionFileAnswers.push_back(in);
         program.at<QAction>(program.props, "actImportQuestions")->trigger();
         QCOMPARE(program.prompts.importPreviews.size(), std::size_t(1));
@@ -65,6 +66,10 @@ private slots:
         QCOMPARE(program.field("edName")->text(), converted.TestName);
         QCOMPARE(program.field("edName")->text(), QStringLiteral("Оптика"));
         QCOMPARE(program.propsSpin("seQCount")->value(), converted.QCount);
+        const qint32 convertedBounds[] = {converted.Max2, converted.Max3, converted.Max4};
+        const char *boundFields[] = {"seMax2", "seMax3", "seMax4"};
+        for (int k = 0; k < 3; ++k)
+            QCOMPARE(program.propsSpin(boundFields[k])->value(), convertedBounds[k]);
         int entries = 0;
         program.editQuestions(
             [&] { entries = program.at<QListWidget>(program.editor, "lbQList")->count(); });

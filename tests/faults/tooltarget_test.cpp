@@ -6,6 +6,7 @@
 #include "tests/faults/faultsupport.h"
 #include "tests/faults/specialentries.h"
 #include "tests/support/bitmaps.h"
+#include "tests/support/residentmemory.h"
 #include "tests/support/testbuilders.h"
 #include "tests/support/testfiles.h"
 
@@ -229,5 +230,5 @@ TEST_F(ToolTarget, hugePicturesPrintAtTheirPrintedSize)
         {QStringLiteral("print"), testPath, QStringLiteral("-o"), dir.filePath("t.pdf")}, errFile);
     EXPECT_EQ(run.exitCode, 0) << run.said.toStdString();
     EXPECT_FALSE(run.said.contains(QStringLiteral("без рисунка"))) << run.said.toStdString();
-    EXPECT_LT(run.peakMiB, 192) << "a whole picture decoded takes 183 MiB";
+    EXPECT_LT(run.peakMiB, 192 * SanitizedMemoryFactor) << "a whole picture decoded takes 183 MiB";
 }

@@ -33,16 +33,9 @@ Measured measureImport(const QByteArray &bytes, const QString &fileName)
     return measured;
 }
 
-// AddressSanitizer's shadow memory and quarantine make every allocation larger.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr qint64 Slack = 4;
-#else
-constexpr qint64 Slack = 1;
-#endif
-
 // Each input below took from a few hundred megabytes to some gigabytes before its reader kept
 // to a bound.
-constexpr qint64 BoundKiB = 96 * 1024 * Slack;
+constexpr qint64 BoundKiB = 96 * 1024 * SanitizedMemoryFactor;
 
 struct HostileCase
 {

@@ -66,12 +66,7 @@ Measured measureRead(const QByteArray &bytes)
     return measured;
 }
 
-// AddressSanitizer's shadow memory and quarantine make every allocation larger.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr qint64 BoundedGrowthKiB = 256 * 1024;
-#else
-constexpr qint64 BoundedGrowthKiB = 64 * 1024;
-#endif
+constexpr qint64 BoundedGrowthKiB = 64 * 1024 * SanitizedMemoryFactor;
 
 } // namespace
 

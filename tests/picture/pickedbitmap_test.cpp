@@ -5,6 +5,7 @@
 #include "picture/bitmapfile.h"
 #include "tests/support/bitmaps.h"
 #include "tests/support/corefixtures.h"
+#include "tests/support/residentmemory.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -128,7 +129,7 @@ TEST(PickedBitmap, hugePictureCostsNoMoreThanItsPickedSize)
         const bool right =
             read.size == QSize(8000, 6000) && read.image.size() == QSize(1438, 1078) &&
             qRed(read.image.pixel(0, 0)) > 250 && qRed(read.image.pixel(0, 1077)) < 5;
-        ::_exit(!right ? 1 : grownMiB < 32 ? 0 : 2);
+        ::_exit(!right ? 1 : grownMiB < 32 * SanitizedMemoryFactor ? 0 : 2);
     }
     int status = 0;
     ::waitpid(child, &status, 0);

@@ -3,6 +3,14 @@
 #include <QByteArray>
 #include <QFile>
 
+// AddressSanitizer's shadow memory and quarantine make every allocation larger: a bound on what
+// an input may take is this many times as large in the sanitized build.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr qint64 SanitizedMemoryFactor = 4;
+#else
+constexpr qint64 SanitizedMemoryFactor = 1;
+#endif
+
 // The process's resident memory from the kernel, for tests that bound what an input may take.
 inline qint64 residentStatusKiB(const QByteArray &field)
 {

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# The files a desktop and a package manager read about Quorvex: its two manual pages agree on
+# The files a desktop and a package manager read about Quorvex: its manual pages agree on
 # their date and section names, the desktop entry and the AppStream entry validate, the icon
 # comes in every size a panel asks for.
 # usage: metadata.sh SOURCE_DIR
@@ -7,7 +7,7 @@ set -euo pipefail
 cd "$1"
 fail() { echo "$*" >&2; exit 1; }
 
-pages=(app/quorvex.1 cli/quorvex-tsf.1)
+pages=(app/quorvex.1 cli/quorvex-tsf.1 app/quorvex-take.1)
 # The fields after the name and section: date, source, manual.
 heading() { sed -n 's/^\.TH [^ ]* [0-9] //p' "$1"; }
 for page in "${pages[@]}"; do

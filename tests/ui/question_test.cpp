@@ -183,6 +183,23 @@ private slots:
         QVERIFY(ticked(2));
     }
 
+    void pageKeysInTheListMoveAPageEachWay()
+    {
+        open(200);
+        m_window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+        list()->setFocus();
+        QTest::keyClick(list(), Qt::Key_PageDown);
+        const qint32 paged = m_run.CurrentQ;
+        QVERIFY2(paged > 2, qPrintable(shownTitle()));
+        QCOMPARE(shownTitle(), QStringLiteral("Вопрос %1").arg(paged));
+        QTest::keyClick(list(), Qt::Key_PageDown);
+        QVERIFY(m_run.CurrentQ > paged + 1);
+        QTest::keyClick(list(), Qt::Key_PageUp);
+        QTest::keyClick(list(), Qt::Key_PageUp);
+        QCOMPARE(m_run.CurrentQ, 1);
+    }
+
     void tickBoxOfAnotherEntrySelectsIt()
     {
         open(3);

@@ -273,6 +273,11 @@ private slots:
         QTest::keyClick(program.field("edName"), Qt::Key_F10);
         QCOMPARE(bar->activeAction(), bar->actions().first());
         bar->setActiveAction(nullptr);
+        // Alt with the underlined letter opens the menu itself, Cyrillic as the caption is.
+        QTest::sendKeyEvent(QTest::Click, program.field("edName"), Qt::Key(u'Ф'),
+                            QStringLiteral("ф"), Qt::AltModifier);
+        QTRY_COMPARE(QApplication::activePopupWidget(), static_cast<QWidget *>(menus.front()));
+        menus.front()->close();
     }
 
     void theButtonsKeysAreShownInTheMenu()

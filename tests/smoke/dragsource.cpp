@@ -1,6 +1,7 @@
 // A file manager's drag at its smallest: pressing the mouse in this window and moving it drags
-// the file named on the command line, offered as its address and as text, as file managers do.
-// usage: dragsource FILE
+// the file named on the command line, offered as its address and as text, as file managers do;
+// with --text, a text editor's drag of the words given, offered as text alone.
+// usage: dragsource FILE | dragsource --text WORDS
 #include <QApplication>
 #include <QDrag>
 #include <QMimeData>
@@ -13,7 +14,7 @@ namespace {
 class DragSource : public QWidget
 {
 public:
-    explicit DragSource(const QString &path) : m_url(QUrl::fromLocalFile(path)) {}
+    DragSource(const QString &path, bool asText) : m_path(path), m_asText(asText) {}
 
 protected:
     void mouseMoveEvent(QMouseEvent *event) override
@@ -21,8 +22,13 @@ protected:
         if (!(event->buttons() & Qt::LeftButton))
             return;
         auto *offered = new QMimeData;
-        offered->setUrls({m_url});
-        offered->setText(m_url.toString());
+        if (m_asText) {
+            offered->setText(m_path);
+        } else {
+            const QUrl url = QUrl::fromLocalFile(m_path);
+            offered->setUrls({url});
+            offered->setText(url.toString());
+        }
         // The drop's target asks for the data after exec() returns, so the drag must outlive it.
         auto *drag = new QDrag(this);
         drag->setMimeData(offered);
@@ -30,7 +36,8 @@ protected:
     }
 
 private:
-    QUrl m_url;
+    QString m_path;
+    bool m_asText;
 };
 
 } // namespace
@@ -38,9 +45,11 @@ private:
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    if (QApplication::arguments().size() != 2)
+    const QStringList arguments = QApplication::arguments();
+    const bool asText = arguments.size() == 3 && arguments.at(1) == u"--text";
+    if (arguments.size() != (asText ? 3 : 2))
         return 2;
-    DragSource source(QApplication::arguments().at(1));
+    DragSource source(arguments.last(), asText);
     source.setWindowTitle(QStringLiteral("Drag source"));
     source.setGeometry(0, 0, 120, 120);
     source.show();

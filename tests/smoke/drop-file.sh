@@ -2,7 +2,7 @@
 # Drags a test file from another program onto the main window's edit fields with the pointer, as
 # a desktop does (XDND, not events sent to the window): each drop must open the test rather than
 # type the file's address into the field. The author then edits the name and saves; the saved
-# file shows that the dropped test was opened.
+# file shows that the dropped test was opened. Text dragged the same way still goes into a field.
 # usage: drop-file.sh PROGRAM DRAGSOURCE    (run on an X server: on-xserver.sh)
 set -euo pipefail
 program=$1
@@ -26,6 +26,26 @@ write_test() {
     printf 'qtext_=From the dropped file\r\nans1=right\r\nans2=wrong\r\n' >>"$1"
 }
 
+# drag_onto WINDOW X Y DRAGSOURCE_ARGUMENTS…: starts the drag source with those arguments and
+# drags from it with the pointer to X, Y in WINDOW, where the mouse button is let go.
+drag_onto() {
+    local window=$1 x=$2 y=$3 source
+    shift 3
+    "$dragsource" "$@" &
+    pids+=($!)
+    source=$(window_of "${pids[-1]}" "Drag source")
+    xdotool mousemove --window "$source" 60 60 mousedown 1
+    for step in 1 2 3 4 5 6; do
+        xdotool mousemove --window "$source" $((60 + step * 4)) 60
+        sleep 0.05
+    done
+    for step in 1 2 3 4 5; do
+        xdotool mousemove --window "$window" "$x" $((y + step - 5))
+        sleep 0.1
+    done
+    xdotool mouseup 1
+}
+
 # field x y: the place of each edit field in the main window
 for target in "name 300 66" "description 300 135" "grade-name 300 295"; do
     read -r field x y <<<"$target"
@@ -34,20 +54,7 @@ for target in "name 300 66" "description 300 135" "grade-name 300 295"; do
     "$program" &
     pids+=($!)
     props=$(window_of "${pids[-1]}" Quorvex)
-    "$dragsource" "$file" &
-    pids+=($!)
-    source=$(window_of "${pids[-1]}" "Drag source")
-
-    xdotool mousemove --window "$source" 60 60 mousedown 1
-    for step in 1 2 3 4 5 6; do
-        xdotool mousemove --window "$source" $((60 + step * 4)) 60
-        sleep 0.05
-    done
-    for step in 1 2 3 4 5; do
-        xdotool mousemove --window "$props" "$x" $((y + step - 5))
-        sleep 0.1
-    done
-    xdotool mouseup 1
+    drag_onto "$props" "$x" "$y" "$file"
     sleep 0.5
 
     focus "$props"
@@ -78,4 +85,20 @@ for target in "name 300 66" "description 300 135" "grade-name 300 295"; do
     for p in "${pids[@]}"; do kill -KILL "$p" 2>/dev/null || true; done
     pids=()
 done
-echo "drop-file: a test dropped on each edit field opened"
+
+# Text dragged from another program onto a field with the pointer still goes in as text.
+"$program" &
+pids+=($!)
+props=$(window_of "${pids[-1]}" Quorvex)
+words="Words dragged from a text editor"
+drag_onto "$props" 300 135 --text "$words" # the description
+for _ in $(seq 100); do
+    grep -rqsE "\"description\": ?\"$words\"" "$XDG_STATE_HOME/quorvex/unsaved" && break
+    sleep 0.1
+done
+grep -rqsE "\"description\": ?\"$words\"" "$XDG_STATE_HOME/quorvex/unsaved" || {
+    echo "the dragged text did not go into the description:" >&2
+    cat "$XDG_STATE_HOME"/quorvex/unsaved/*.json >&2 || true
+    exit 1
+}
+echo "drop-file: a test dropped on each edit field opened, and dragged text went in"

@@ -22,12 +22,6 @@ trap cleanup EXIT
 . "$(dirname "$0")/xwindows.sh"
 wait_for_display
 
-type_at() { # window x y text: replaces the text of the field at x, y
-    xdotool mousemove --window "$1" "$2" "$3" click 1
-    xdotool key ctrl+a
-    xdotool type --delay 10 "$4"
-}
-
 saved_with() { # text: waits until the test file holds that line
     for _ in $(seq 100); do
         grep -qaF -- "$1" "$test_file" 2>/dev/null && return 0

@@ -16,12 +16,6 @@ trap '[ -n "$pid" ] && kill -KILL $pid 2>/dev/null; rm -rf "$work"' EXIT
 . "$(dirname "$0")/xwindows.sh"
 wait_for_display
 
-type_at() { # window x y text: replaces the text of the field at x, y
-    xdotool mousemove --window "$1" "$2" "$3" click 1
-    xdotool key ctrl+a
-    xdotool type --delay 10 "$4"
-}
-
 # stored TEXT: waits until the recovery file holds TEXT.
 stored() {
     for _ in $(seq 100); do

@@ -25,6 +25,12 @@ window_of() { # pid title: the visible window of that process with that title
     return 1
 }
 
+type_at() { # window x y text: replaces the text of the field at x, y
+    xdotool mousemove --window "$1" "$2" "$3" click 1
+    xdotool key ctrl+a
+    xdotool type --delay 10 "$4"
+}
+
 focus() { # window: as a window manager would give it the focus
     xdotool windowfocus --sync "$1" 2>/dev/null || xdotool windowfocus "$1"
 }

@@ -24,12 +24,12 @@ QString freeTestPath(const QString &importPath)
     return candidate;
 }
 
-QStringList replacedPictures(const std::vector<QImage> &pictures, const QString &testPath)
+QStringList replacedPictures(const QuestionPictures &pictures, const QString &testPath)
 {
     QStringList replaced;
-    for (std::size_t i = 0; i < pictures.size(); ++i) {
-        const QString path = PicturePath(testPath, qint64(i) + 1);
-        if (!pictures[i].isNull() && nameIsTaken(path))
+    for (const qint32 n : pictures.numbers()) {
+        const QString path = PicturePath(testPath, n);
+        if (nameIsTaken(path))
             replaced.append(path);
     }
     return replaced;
@@ -76,15 +76,10 @@ private:
 
 } // namespace
 
-void storePictures(const std::vector<QImage> &pictures, const QString &testPath,
+void storePictures(const QuestionPictures &pictures, const QString &testPath,
                    const std::function<void()> &writeTest)
 {
-    std::vector<qint64> numbers;
-    for (std::size_t i = 0; i < pictures.size(); ++i) {
-        if (!pictures[i].isNull())
-            numbers.push_back(qint64(i) + 1);
-    }
-    for (const qint64 n : numbers) {
+    for (const qint32 n : pictures.numbers()) {
         const QString path = PicturePath(testPath, n);
         if (const std::optional<WriteResult> refused = unwritableTarget(path, Links::Refuse))
             throw writeFailure(path, *refused);
@@ -95,9 +90,13 @@ void storePictures(const std::vector<QImage> &pictures, const QString &testPath,
     }
     WrittenPictures written;
     try {
-        for (const qint64 n : numbers) {
+        for (const qint32 n : pictures.numbers()) {
+            const QImage picture = pictures.picture(n);
+            // A file gone since the pictures were counted leaves its question without one.
+            if (picture.isNull())
+                continue;
             written.keep(PicturePath(testPath, n));
-            storeQuestionPicture(testPath, n, pictures[std::size_t(n - 1)]);
+            storeQuestionPicture(testPath, n, picture);
         }
         if (writeTest)
             writeTest();

@@ -2,13 +2,12 @@
 
 #include "formats/common/importresult.h"
 #include "model/test.h"
+#include "picture/questionpictures.h"
 
-#include <QImage>
 #include <QString>
 #include <QStringList>
 
 #include <functional>
-#include <vector>
 
 // What taking imported questions into a test means, for the window's import and the tool's
 // convert alike.
@@ -17,15 +16,14 @@
 // ".tsf", numbered (name-2.tsf, name-3.tsf…) past every test that already exists.
 QString freeTestPath(const QString &importPath);
 
-// The picture files beside testPath that writing pictures (question n's at [n - 1], null for
-// none) would overwrite, in question order.
-QStringList replacedPictures(const std::vector<QImage> &pictures, const QString &testPath);
+// The picture files beside testPath that writing pictures would overwrite, in question order.
+QStringList replacedPictures(const QuestionPictures &pictures, const QString &testPath);
 
-// Writes every picture as its question's bitmap beside testPath, then the test by writeTest when
-// given. Every file is checked first, so that a folder that takes none of them is left alone;
-// when a write fails even so, each picture written gets back what it replaced, or goes. Throws
-// AppError "Cannot create file…".
-void storePictures(const std::vector<QImage> &pictures, const QString &testPath,
+// Writes every picture as its question's bitmap beside testPath, one got and written before the
+// next is asked for, then the test by writeTest when given. Every file is checked first, so that a
+// folder that takes none of them is left alone; when a write fails even so, each picture written
+// gets back what it replaced, or goes. Throws AppError "Cannot create file…".
+void storePictures(const QuestionPictures &pictures, const QString &testPath,
                    const std::function<void()> &writeTest = {});
 
 // What a test still named by default is called after the import: the last part of the file's

@@ -10,7 +10,7 @@
 #include "formats/common/importreport.h"
 #include "model/apperror.h"
 #include "model/integertext.h"
-#include "picture/questionpicture.h"
+#include "picture/questionpictures.h"
 #include "testfile/writetarget.h"
 
 #include <QFileInfo>
@@ -22,8 +22,8 @@ namespace {
 struct Questions
 {
     TTest test;
-    std::vector<QImage> pictures; // pictures[n - 1] is question n's, null when it has none
-    bool complete = true;         // false when the report named something left behind
+    QuestionPictures pictures;
+    bool complete = true; // false when the report named something left behind
 };
 
 bool isTestFile(const QString &path)
@@ -37,7 +37,7 @@ Questions readQuestions(const QString &in, qint32 seconds, const QString &encodi
     Questions read;
     if (isTestFile(in)) {
         read.test = readWholeTest(in);
-        read.pictures = picturesOfTest(read.test);
+        read.pictures = QuestionPictures::besideTest(read.test);
         return read;
     }
     const ImportResult result = importQuestionFile(in, encoding);

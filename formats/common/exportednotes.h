@@ -1,12 +1,10 @@
 #pragma once
 
 #include "model/test.h"
+#include "picture/questionpictures.h"
 
-#include <QImage>
 #include <QString>
 #include <QStringList>
-
-#include <vector>
 
 // What a writer gives: the bytes, and one sentence for each question it left out or wrote with
 // less than the test holds.
@@ -21,5 +19,5 @@ struct ExportedQuestions
 QString noCorrectAnswerNote(qint32 n);
 
 // A sentence for every question with a picture, for the formats that cannot carry one.
-QStringList picturesLeftBehind(const TTest &test, const std::vector<QImage> &pictures,
+QStringList picturesLeftBehind(const TTest &test, const QuestionPictures &pictures,
                                const QString &formatName);

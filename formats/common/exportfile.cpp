@@ -33,7 +33,7 @@ std::optional<ExportFormat> exportFormatOfFileName(const QString &path)
     return std::nullopt;
 }
 
-QStringList exportQuestions(const TTest &test, const std::vector<QImage> &pictures,
+QStringList exportQuestions(const TTest &test, const QuestionPictures &pictures,
                             const QString &path, ExportFormat format)
 {
     ExportedQuestions exported;

@@ -1,12 +1,11 @@
 #pragma once
 
 #include "model/test.h"
+#include "picture/questionpictures.h"
 
-#include <QImage>
 #include <QStringList>
 
 #include <optional>
-#include <vector>
 
 enum class ExportFormat { Gift, Aiken, MoodleXml };
 
@@ -16,8 +15,8 @@ QString exportSuffix(ExportFormat format);
 std::optional<ExportFormat> exportFormatOfFileName(const QString &path);
 
 // Writes the test's questions to path in format, replacing any file there only when the new one
-// is complete, as a save does; pictures[n - 1] is question n's, null when it has none. Answers
+// is complete, as a save does; each picture is got as its question is written. Answers
 // the questions the format could not hold, one sentence each. Throws AppError "Не удалось
 // записать файл «…»" when the file cannot be written.
-QStringList exportQuestions(const TTest &test, const std::vector<QImage> &pictures,
+QStringList exportQuestions(const TTest &test, const QuestionPictures &pictures,
                             const QString &path, ExportFormat format);

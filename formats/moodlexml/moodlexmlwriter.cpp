@@ -43,7 +43,7 @@ class QuizWriter
 public:
     explicit QuizWriter(QByteArray *bytes) : m_xml(bytes) { m_xml.setAutoFormatting(true); }
 
-    QStringList write(const TTest &test, const std::vector<QImage> &pictures)
+    QStringList write(const TTest &test, const QuestionPictures &pictures)
     {
         QStringList skipped;
         m_xml.writeStartDocument();
@@ -51,8 +51,7 @@ public:
         writeCategory(categoryPath(test));
         const qint32 count = std::min(test.QCount, qint32(test.Questions.size()));
         for (qint32 n = 1; n <= count; ++n) {
-            const bool hasPicture = std::size_t(n) <= pictures.size() && !pictures[n - 1].isNull();
-            if (!writeQuestion(n, test.Questions[n - 1], hasPicture ? pictures[n - 1] : QImage()))
+            if (!writeQuestion(n, test.Questions[n - 1], pictures.picture(n)))
                 skipped.append(noCorrectAnswerNote(n));
         }
         m_xml.writeEndElement();
@@ -148,7 +147,7 @@ private:
 
 } // namespace
 
-ExportedQuestions moodleXmlBytes(const TTest &test, const std::vector<QImage> &pictures)
+ExportedQuestions moodleXmlBytes(const TTest &test, const QuestionPictures &pictures)
 {
     ExportedQuestions exported;
     exported.skipped = QuizWriter(&exported.bytes).write(test, pictures);

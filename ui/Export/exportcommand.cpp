@@ -2,7 +2,7 @@
 
 #include "authoring/authoringrun.h"
 #include "formats/common/exportfile.h"
-#include "picture/questionpicture.h"
+#include "picture/questionpictures.h"
 #include "ui/common/prompts.h"
 
 void exportTestQuestions(const AuthoringRun &run, const TTest &edited, Prompts &prompts)
@@ -12,7 +12,7 @@ void exportTestQuestions(const AuthoringRun &run, const TTest &edited, Prompts &
         return;
     const TTest test = run.testAsBuilt(edited);
     const QStringList skipped =
-        exportQuestions(test, picturesOfTest(test), target->path, target->format);
+        exportQuestions(test, QuestionPictures::besideTest(test), target->path, target->format);
     if (!skipped.isEmpty())
         prompts.showPlainMessage(skipped.join(u'\n'), {});
 }

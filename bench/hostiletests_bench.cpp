@@ -186,6 +186,28 @@ void printOfPicturesOf8000Square(benchmark::State &state)
                     scratch().filePath(QStringLiteral("huge-pictures.pdf"))});
 }
 
+// The same pictures converted, into a fresh folder each time so that none is replaced.
+void convertOfPicturesOf8000Square(benchmark::State &state, const QString &suffix)
+{
+    const qint32 count = qint32(state.range(0));
+    const QString path =
+        picturedTest(QStringLiteral("huge-pictures-%1").arg(count), count,
+                     [](const QString &p) { return writeTrueColourBitmap(p, 8000, 8000); });
+    const QTemporaryDir target(scratch().filePath(QStringLiteral("converted-XXXXXX")));
+    measure(state,
+            {QStringLiteral("convert"), path, target.filePath(QStringLiteral("t.") + suffix)});
+}
+
+void convertToTestOfPicturesOf8000Square(benchmark::State &state)
+{
+    convertOfPicturesOf8000Square(state, QStringLiteral("tsf"));
+}
+
+void convertToMoodleXmlOfPicturesOf8000Square(benchmark::State &state)
+{
+    convertOfPicturesOf8000Square(state, QStringLiteral("xml"));
+}
+
 // Files of 55 bytes declaring 5700 points square: not valid, so printed without.
 void printOfTwoHundredBitmapsCutShort(benchmark::State &state)
 {
@@ -213,6 +235,16 @@ BENCHMARK(printOfALineReadByEveryQuestion)->Unit(benchmark::kMillisecond)->UseRe
 BENCHMARK(printOfPicturesOf8000Square)
     ->Arg(20)
     ->Arg(200)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(convertToTestOfPicturesOf8000Square)
+    ->Arg(20)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(convertToMoodleXmlOfPicturesOf8000Square)
+    ->Arg(20)
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();

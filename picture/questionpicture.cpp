@@ -72,12 +72,3 @@ void readPickedPicturesOfQuestions(
         take(n, std::move(picture));
     }
 }
-
-std::vector<QImage> picturesOfTest(const TTest &test)
-{
-    std::vector<QImage> pictures(test.Questions.size());
-    readPicturesOfTest(test, [&pictures](qint32 n, std::optional<QImage> picture) {
-        pictures[std::size_t(n) - 1] = std::move(picture).value_or(QImage());
-    });
-    return pictures;
-}

@@ -8,7 +8,6 @@
 
 #include <functional>
 #include <optional>
-#include <vector>
 
 // Where question n's picture lives: "bitmap" n ".bmp" in the folder of the test file, or in the
 // current folder when the test path names none. The test's own name plays no part, so two tests
@@ -43,10 +42,6 @@ void readPickedPicturesOfQuestions(
     const TTest &test, qint32 first, qint32 last, const std::function<QSize(QSize)> &pickedFor,
     const std::function<void(qint32 n, std::optional<PickedBitmap> picture)> &take,
     const std::function<void(qint32 n, const AppError &error)> &failed = {});
-
-// The picture of every question whose "image_" is set, at [n - 1]; null where there is none.
-// Throws AppError as loadQuestionPicture does.
-std::vector<QImage> picturesOfTest(const TTest &test);
 
 // Writes question n's picture beside the test, replacing any file there atomically. Throws
 // AppError "Cannot create file…".

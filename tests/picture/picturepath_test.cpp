@@ -1,5 +1,6 @@
 #include "model/apperror.h"
 #include "picture/questionpicture.h"
+#include "picture/questionpictures.h"
 #include "tests/support/corefixtures.h"
 
 #include <QTemporaryDir>
@@ -12,7 +13,7 @@ TEST(PicturePathTest, namesTheBitmapInTheTestsFolder)
     EXPECT_EQ(PicturePath("", 200), QStringLiteral("bitmap200.bmp"));
 }
 
-TEST(PicturesOfTestTest, readsEachAnnouncedPictureAndStopsAtAnUnreadableOne)
+TEST(QuestionPicturesTest, readsEachAnnouncedPictureAndStopsAtAnUnreadableOne)
 {
     QTemporaryDir folder;
     TTest test = freshTest(4, folder.filePath(QStringLiteral("t.tsf")));
@@ -23,15 +24,16 @@ TEST(PicturesOfTestTest, readsEachAnnouncedPictureAndStopsAtAnUnreadableOne)
     storeQuestionPicture(test.TestPath, 1, picture);
     storeQuestionPicture(test.TestPath, 3, picture); // not announced by its question
     // Question 2 has no file.
-    const std::vector<QImage> pictures = picturesOfTest(test);
-    ASSERT_EQ(pictures.size(), 4u);
-    EXPECT_EQ(pictures[0].size(), picture.size());
-    for (std::size_t i : {1u, 2u, 3u})
-        EXPECT_TRUE(pictures[i].isNull()) << i + 1;
+    const QuestionPictures pictures = QuestionPictures::besideTest(test);
+    EXPECT_EQ(pictures.numbers(), std::vector<qint32>({1}));
+    EXPECT_EQ(pictures.picture(1).size(), picture.size());
+    for (qint32 n : {2, 3, 4})
+        EXPECT_TRUE(pictures.picture(n).isNull()) << n;
 
     test.question(4).HasImage = true;
     ASSERT_TRUE(writeBytes(PicturePath(test.TestPath, 4), "too short"));
-    EXPECT_APP_ERROR(picturesOfTest(test), QStringLiteral("Stream read error"));
+    EXPECT_APP_ERROR(QuestionPictures::besideTest(test).picture(4),
+                     QStringLiteral("Stream read error"));
     QList<qint32> read;
     QList<qint32> failed;
     readPicturesOfTest(

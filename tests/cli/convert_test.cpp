@@ -180,6 +180,25 @@ TEST_F(ConvertPicturesTest, picturesTravelBesideTheNewTestFile)
     EXPECT_FALSE(QFileInfo::exists(PicturePath(outPath(), 1)));
 }
 
+// GIFT holds no pictures, so one that cannot be read stops nothing; Moodle XML would carry it.
+TEST_F(ConvertPicturesTest, unreadablePictureStopsOnlyAFormatThatCarriesPictures)
+{
+    ASSERT_TRUE(writeBytes(PicturePath(m_in.filePath(QStringLiteral("in.tsf")), 2), "cut"));
+    const QString gift = m_out.filePath(QStringLiteral("out.gift"));
+    const ToolRun toGift =
+        runTool({QStringLiteral("convert"), m_in.filePath(QStringLiteral("in.tsf")), gift});
+    EXPECT_EQ(toGift.exitCode, 1);
+    EXPECT_EQ(QString::fromUtf8(toGift.err),
+              gift + QStringLiteral(": Вопрос 2 записан без рисунка: в формате GIFT рисунков "
+                                    "нет.\n"));
+    const QString xml = m_out.filePath(QStringLiteral("out.xml"));
+    const ToolRun toXml =
+        runTool({QStringLiteral("convert"), m_in.filePath(QStringLiteral("in.tsf")), xml});
+    EXPECT_EQ(toXml.exitCode, 2);
+    EXPECT_TRUE(toXml.err.contains("Stream read error")) << toXml.err.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(xml));
+}
+
 TEST_F(ConvertPicturesTest, existingPictureStopsTheConversionUnlessReplacing)
 {
     const QString existing = PicturePath(outPath(), 2);

@@ -9,6 +9,7 @@
 // | Moodle XML, 1 M <img> tags of each kind      | 1 s, 1 GiB   |
 // | Aiken, GIFT, numbered: 30 M lines of a text  | 1 s, 1 GiB   |
 // | Moodle XML: 30 M plain lines, 10 M <br>      | 1 s, 1 GiB   |
+// | Moodle XML: 900,000 &lt; &gt; in a text      | 1 s, 1 GiB   |
 // | GIFT: 60 M "~" in one answer block           | 1 s, 1 GiB   |
 // | 20 M one-line questions, 2.5 M Aiken ones    | 1 s, 1 GiB   |
 #include "formats/common/importfile.h"
@@ -113,6 +114,12 @@ void moodleHtmlTextOfTenMillionLines(benchmark::State &state)
     readMoodle(state, moodleWithTextLines(10'000'000, "html", "q&lt;br&gt;"));
 }
 
+// Almost as many references as a text may hold: the most Qt's reader is let spend on one text.
+void moodleTextJustUnderTheReferenceLimit(benchmark::State &state)
+{
+    readMoodle(state, moodleWithTextLines(450'000, "html", "q&lt;br&gt;"));
+}
+
 void giftSixtyMillionTildes(benchmark::State &state)
 {
     importBytes(state, giftWithTildes(60'000'000), u"questions.gift"_qs);
@@ -148,6 +155,7 @@ BENCHMARK(numberedTextOfThirtyMillionLines)->Unit(benchmark::kMicrosecond);
 BENCHMARK(giftTextOfThirtyMillionLines)->Unit(benchmark::kMicrosecond);
 BENCHMARK(moodlePlainTextOfThirtyMillionLines)->Unit(benchmark::kMicrosecond);
 BENCHMARK(moodleHtmlTextOfTenMillionLines)->Unit(benchmark::kMicrosecond);
+BENCHMARK(moodleTextJustUnderTheReferenceLimit)->Unit(benchmark::kMicrosecond);
 BENCHMARK(giftSixtyMillionTildes)->Unit(benchmark::kMicrosecond);
 BENCHMARK(numberedTwentyMillionQuestions)->Unit(benchmark::kMicrosecond);
 BENCHMARK(giftTwentyMillionQuestions)->Unit(benchmark::kMicrosecond);

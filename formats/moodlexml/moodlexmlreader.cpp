@@ -3,6 +3,7 @@
 #include "formats/common/foreigntext.h"
 #include "formats/moodlexml/moodlepictures.h"
 #include "formats/moodlexml/moodlequestion.h"
+#include "formats/moodlexml/referencebudget.h"
 #include "model/apperror.h"
 
 #include <QXmlStreamReader>
@@ -12,6 +13,11 @@ namespace {
 // Real question texts nest a few elements of HTML; a file nesting thousands is hostile, and its
 // question is refused rather than read at any depth.
 constexpr int DeepestTextElement = 256;
+
+// A question text of HTML written with "&lt;" runs to a few thousand references; a million is
+// some 4 MB of markup for one question, and Qt takes a tenth of a second over it. Past that a
+// text is hostile, and the rest of the file is not read, since skipping it costs as much.
+constexpr qint64 MostReferencesInText = 1'000'000;
 
 bool isFeedback(QStringView element)
 {
@@ -34,7 +40,7 @@ class QuizReader
 {
 public:
     QuizReader(QByteArrayView bytes, const QString &fileName)
-        : m_xml(QByteArray(bytes.data(), bytes.size())), m_fileName(fileName),
+        : m_source(bytes), m_xml(&m_source), m_fileName(fileName),
           m_utf16(bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF"))
     {
     }
@@ -62,6 +68,10 @@ private:
             m_textTooDeep = false;
             m_collector.startQuestion();
             const MoodleQuestion question = readQuestion();
+            if (m_source.overBudget()) {
+                reportTooManyReferences(question.line);
+                return m_collector.finish();
+            }
             if (m_xml.hasError()) {
                 reportBrokenRest(question.line);
                 return m_collector.finish();
@@ -120,6 +130,13 @@ private:
         m_collector.reject(
             line, QStringLiteral("текст вложен глубже %1 элементов разметки; вопрос не взят")
                       .arg(DeepestTextElement));
+    }
+
+    void reportTooManyReferences(qint64 line)
+    {
+        m_collector.reject(line, QStringLiteral("в тексте больше %1 ссылок на знаки (&lt;, &amp; "
+                                                "и подобных); отсюда до конца файл не прочитан")
+                                     .arg(MostReferencesInText));
     }
 
     MoodleQuestion readQuestion()
@@ -215,6 +232,7 @@ private:
     QString readNestedText()
     {
         QString text;
+        m_source.setBudget(MostReferencesInText);
         for (int depth = 1; depth > 0 && !m_xml.atEnd();) {
             switch (m_xml.readNext()) {
             case QXmlStreamReader::StartElement:
@@ -235,6 +253,7 @@ private:
                 break;
             }
         }
+        m_source.clearBudget();
         return text;
     }
 
@@ -243,6 +262,7 @@ private:
         return QByteArray::fromBase64(text.toLatin1());
     }
 
+    ReferenceBudgetDevice m_source;
     QXmlStreamReader m_xml;
     QString m_fileName;
     bool m_utf16;

@@ -180,4 +180,28 @@ TEST(HostileImport, textOfManyPicturesIsTakenWithoutThem)
     }
 }
 
+// Qt's reader gives a text only whole and spends as long on every "&lt;" in it: a text of
+// millions took seconds and half a gigabyte. Real ones, with far fewer, come whole.
+TEST(HostileImport, textOfMillionsOfReferencesEndsTheRead)
+{
+    const QByteArray line = "q&lt;br&gt;";
+    constexpr qsizetype Taken = 400'000;
+    const Measured taken =
+        measureImport(moodleWithTextLines(Taken, "html", line), QStringLiteral("q.xml"));
+    ASSERT_TRUE(taken.result.has_value()) << taken.message.toStdString();
+    ASSERT_EQ(taken.result->questions.size(), 1u);
+    EXPECT_TRUE(taken.result->questions[0].question.QText ==
+                QStringLiteral("q\r\n").repeated(Taken).chopped(2));
+    EXPECT_LT(taken.grownKiB, BoundKiB);
+
+    const Measured refused = measureImport(quizWithSecondQuestionText(line.repeated(5'000'000)),
+                                           QStringLiteral("q.xml"));
+    ASSERT_TRUE(refused.result.has_value()) << refused.message.toStdString();
+    EXPECT_EQ(questionSummaries(*refused.result), QStringList(u"Первый | +да | -нет"_qs));
+    EXPECT_EQ(problemSummaries(*refused.result),
+              QStringList(u"3: в тексте больше 1000000 ссылок на знаки (&lt;, &amp; и подобных); "
+                          "отсюда до конца файл не прочитан"_qs));
+    EXPECT_LT(refused.grownKiB, BoundKiB);
+}
+
 } // namespace

@@ -32,26 +32,6 @@ void storeQuestionPicture(const QString &testPath, qint64 n, const QImage &pictu
     writeBitmap(PicturePath(testPath, n), picture);
 }
 
-void readPicturesOfTest(const TTest &test,
-                        const std::function<void(qint32 n, std::optional<QImage> picture)> &take,
-                        const std::function<void(qint32 n, const AppError &error)> &failed)
-{
-    readPicturesOfQuestions(test, 1, qint32(test.Questions.size()), take, failed);
-}
-
-void readPicturesOfQuestions(
-    const TTest &test, qint32 first, qint32 last,
-    const std::function<void(qint32 n, std::optional<QImage> picture)> &take,
-    const std::function<void(qint32 n, const AppError &error)> &failed)
-{
-    readPickedPicturesOfQuestions(
-        test, first, last, [](const QSize &size) { return size; },
-        [&take](qint32 n, std::optional<PickedBitmap> picture) {
-            take(n, picture ? std::optional(std::move(picture->image)) : std::nullopt);
-        },
-        failed);
-}
-
 void readPickedPicturesOfQuestions(
     const TTest &test, qint32 first, qint32 last, const std::function<QSize(QSize)> &pickedFor,
     const std::function<void(qint32 n, std::optional<PickedBitmap> picture)> &take,

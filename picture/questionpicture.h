@@ -24,20 +24,12 @@ std::optional<PickedBitmap> loadPickedQuestionPicture(const QString &testPath, q
 
 class AppError;
 
-// Reads the picture of every question whose "image_" is set, in question order and one at a
-// time, so a caller that shrinks each at once never holds two whole: take(n, picture) gets each,
-// nothing when its file is not there. A picture that cannot be read goes to failed(n, error), and
-// the next is read; without failed, the AppError is thrown as loadQuestionPicture throws it.
-void readPicturesOfTest(const TTest &test,
-                        const std::function<void(qint32 n, std::optional<QImage> picture)> &take,
-                        const std::function<void(qint32 n, const AppError &error)> &failed = {});
-// The same for questions first to last only, so that several threads can share the reading.
-void readPicturesOfQuestions(
-    const TTest &test, qint32 first, qint32 last,
-    const std::function<void(qint32 n, std::optional<QImage> picture)> &take,
-    const std::function<void(qint32 n, const AppError &error)> &failed = {});
-
-// The same, each read at no more points than pickedFor asks for, as readPickedBitmap reads it.
+// Reads the picture of every question from first to last whose "image_" is set, in question
+// order and one at a time, each at no more points than pickedFor asks for (as readPickedBitmap
+// reads it), so a caller that shrinks each at once never holds two whole and several threads can
+// share the reading: take(n, picture) gets each, nothing when its file is not there. A picture
+// that cannot be read goes to failed(n, error), and the next is read; without failed, the
+// AppError is thrown as loadQuestionPicture throws it.
 void readPickedPicturesOfQuestions(
     const TTest &test, qint32 first, qint32 last, const std::function<QSize(QSize)> &pickedFor,
     const std::function<void(qint32 n, std::optional<PickedBitmap> picture)> &take,

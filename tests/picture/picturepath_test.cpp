@@ -36,8 +36,9 @@ TEST(QuestionPicturesTest, readsEachAnnouncedPictureAndStopsAtAnUnreadableOne)
                      QStringLiteral("Stream read error"));
     QList<qint32> read;
     QList<qint32> failed;
-    readPicturesOfTest(
-        test, [&](qint32 n, const std::optional<QImage> &) { read.append(n); },
+    readPickedPicturesOfQuestions(
+        test, 1, qint32(test.Questions.size()), [](const QSize &size) { return size; },
+        [&](qint32 n, const std::optional<PickedBitmap> &) { read.append(n); },
         [&](qint32 n, const AppError &) { failed.append(n); });
     EXPECT_EQ(read, QList<qint32>({1, 2}));
     EXPECT_EQ(failed, QList<qint32>({4}));

@@ -11,6 +11,7 @@
 #include <QtEndian>
 
 #include <cstdlib>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -120,6 +121,37 @@ qint64 usableFileBytes(const BitmapHeader &header)
         header.pixelStart + header.width * header.height * 2 + header.height * 2 + 2);
 }
 
+// Refuses a bitmap whose file, of fileBytes, cannot hold what its headers declare.
+void checkFileHolds(const BitmapHeader &header, qint64 fileBytes)
+{
+    // Qt reads a cut-off bitmap as a picture black below the cut.
+    if (fileBytes < header.uncompressedFileBytes().value_or(0))
+        throw invalidBitmap();
+    const qint64 qtLimit = qint64(QImageReader::allocationLimit()) << 20;
+    if (header.width * header.height * 4 >
+        std::max(qtLimit, fileBytes * MostDecodedBytesPerFileByte))
+        throw invalidBitmap();
+}
+
+// The headers of the bitmap in file, refused as checkedHeader refuses them, and how many of the
+// file's bytes they can use; nothing for an empty file, which is an empty picture.
+struct FileHeader
+{
+    BitmapHeader header;
+    qint64 usableBytes = 0;
+};
+
+std::optional<FileHeader> fileHeader(const PartlyReadFile &file)
+{
+    const QByteArray start = file.readAt(0, BitmapFileHeaderSize + LongestHeaderSize);
+    if (start.isEmpty())
+        return std::nullopt;
+    const BitmapHeader header = checkedHeader(start);
+    const qint64 usable = std::min(file.size(), usableFileBytes(header));
+    checkFileHolds(header, usable);
+    return FileHeader{header, usable};
+}
+
 bool smallerInBoth(const QSize &size, const QSize &than)
 {
     return size.width() < than.width() && size.height() < than.height();
@@ -155,22 +187,24 @@ QImage pickedPoints(const PartlyReadFile &file, const BitmapHeader &header, cons
 PickedBitmap readPickedBitmap(const QString &path, const std::function<QSize(QSize)> &pickedFor)
 {
     const PartlyReadFile file(path);
-    const QByteArray start = file.readAt(0, BitmapFileHeaderSize + LongestHeaderSize);
-    if (start.isEmpty())
+    const std::optional<FileHeader> start = fileHeader(file);
+    if (!start)
         return {};
-    const BitmapHeader header = checkedHeader(start);
+    const BitmapHeader &header = start->header;
     const QSize size(int(header.width), int(header.height));
     const QSize picked = pickedFor(size);
     if (!smallerInBoth(picked, size))
-        return {bitmapFromBytes(file.readAt(0, usableFileBytes(header))), size};
-    if (header.compression == 0 && header.bitsPerPoint == 24) {
-        if (file.size() < header.uncompressedFileBytes().value_or(0))
-            throw invalidBitmap();
+        return {bitmapFromBytes(file.readAt(0, start->usableBytes)), size};
+    if (header.compression == 0 && header.bitsPerPoint == 24)
         return {pickedPoints(file, header, picked), size};
-    }
-    return {bitmapFromBytes(file.readAt(0, usableFileBytes(header)))
+    return {bitmapFromBytes(file.readAt(0, start->usableBytes))
                 .scaled(picked, Qt::IgnoreAspectRatio, Qt::FastTransformation),
             size};
+}
+
+void checkBitmapFile(const QString &path)
+{
+    fileHeader(PartlyReadFile(path));
 }
 
 QImage bitmapFromBytes(const QByteArray &bytes)
@@ -178,14 +212,10 @@ QImage bitmapFromBytes(const QByteArray &bytes)
     if (bytes.isEmpty())
         return {};
     const BitmapHeader header = checkedHeader(bytes);
-    // Qt reads a cut-off bitmap as a picture black below the cut.
-    if (bytes.size() < header.uncompressedFileBytes().value_or(0))
-        throw invalidBitmap();
+    checkFileHolds(header, bytes.size());
     const qint64 decodedBytes = header.width * header.height * 4;
     const int qtLimitMiB = QImageReader::allocationLimit();
     const qint64 qtLimit = qint64(qtLimitMiB) << 20;
-    if (decodedBytes > std::max(qtLimit, bytes.size() * MostDecodedBytesPerFileByte))
-        throw invalidBitmap();
 
     QBuffer buffer;
     buffer.setData(bytes);

@@ -27,5 +27,10 @@ struct PickedBitmap
 // picture costs no more than its picked size.
 PickedBitmap readPickedBitmap(const QString &path, const std::function<QSize(QSize)> &pickedFor);
 
+// Refuses the file at path as readBitmap would, judged from its headers and size alone, without
+// decoding its points: throws the same AppError for a file that is no regular file, not a
+// bitmap, too large or cut short. Compressed points broken inside pass. Waits on no pipe.
+void checkBitmapFile(const QString &path);
+
 // Writes image as a bitmap, replacing the file atomically. Throws AppError "Cannot create file…".
 void writeBitmap(const QString &path, const QImage &image);

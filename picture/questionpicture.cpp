@@ -11,13 +11,32 @@ QString PicturePath(const QString &testPath, qint64 n)
     return folder + QStringLiteral("bitmap%1.bmp").arg(n);
 }
 
+namespace {
+
+// A link that leads nowhere is no picture file, as a missing file is not.
+bool isThere(const QString &path)
+{
+    return QFileInfo::exists(path);
+}
+
+} // namespace
+
 std::optional<PickedBitmap> loadPickedQuestionPicture(const QString &testPath, qint64 n,
                                                       const std::function<QSize(QSize)> &pickedFor)
 {
     const QString path = PicturePath(testPath, n);
-    if (!QFileInfo::exists(path))
+    if (!isThere(path))
         return std::nullopt;
     return readPickedBitmap(path, pickedFor);
+}
+
+bool checkQuestionPicture(const QString &testPath, qint64 n)
+{
+    const QString path = PicturePath(testPath, n);
+    if (!isThere(path))
+        return false;
+    checkBitmapFile(path);
+    return true;
 }
 
 std::optional<QImage> loadQuestionPicture(const QString &testPath, qint64 n)

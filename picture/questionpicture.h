@@ -18,6 +18,10 @@ QString PicturePath(const QString &testPath, qint64 n);
 // readBitmap does when the file is there but cannot be read.
 std::optional<QImage> loadQuestionPicture(const QString &testPath, qint64 n);
 
+// Whether question n's picture file is there; when it is, throws AppError as loadQuestionPicture
+// would for one that cannot be read, judged as checkBitmapFile judges it, without decoding.
+bool checkQuestionPicture(const QString &testPath, qint64 n);
+
 // The same, read at no more points than pickedFor asks for, as readPickedBitmap reads it.
 std::optional<PickedBitmap> loadPickedQuestionPicture(const QString &testPath, qint64 n,
                                                       const std::function<QSize(QSize)> &pickedFor);

@@ -1,10 +1,15 @@
 #include "check/picturefiles.h"
 
+#include "model/apperror.h"
 #include "picture/questionpicture.h"
 
-#include <QFileInfo>
-
-PictureExists picturesBeside(const TTest &test)
+PictureFileOf picturesBeside(const TTest &test)
 {
-    return [&test](qint32 n) { return QFileInfo::exists(PicturePath(test.TestPath, n)); };
+    return [&test](qint32 n) {
+        try {
+            return PictureFile{checkQuestionPicture(test.TestPath, n), {}};
+        } catch (const AppError &error) {
+            return PictureFile{true, error.message()};
+        }
+    };
 }

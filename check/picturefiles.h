@@ -3,6 +3,7 @@
 #include "check/testchecker.h"
 #include "model/test.h"
 
-// Answers whether question n's picture file lies beside the test's file, as the editor would
-// find it; reads the test's path at each call.
-PictureExists picturesBeside(const TTest &test);
+// Answers what lies where question n's picture file belongs beside the test's file, as print and
+// the editor would find it: judged by the picture reader from its headers and size, so a large
+// picture is not decoded and a pipe is not waited on. Reads the test's path at each call.
+PictureFileOf picturesBeside(const TTest &test);

@@ -17,6 +17,7 @@ enum class Rule {
     EmptyQuestionText,
     GradingBand,
     TickedPictureMissing,
+    UnreadablePicture,
     UntickedPictureFile,
     OpenedScrambledSavedPlain,
 };

@@ -41,14 +41,21 @@ void checkAnswers(const TQuestion &q, qint32 n, std::vector<Problem> &problems)
             {Rule::AllAnswersCorrect, n, 0, QStringLiteral("все ответы отмечены верными")});
 }
 
-void checkPicture(const TQuestion &q, qint32 n, bool pictureExists, std::vector<Problem> &problems)
+void checkPicture(const TQuestion &q, qint32 n, const PictureFile &picture,
+                  std::vector<Problem> &problems)
 {
-    if (q.HasImage && !pictureExists)
+    if (q.HasImage && !picture.exists)
         problems.push_back({Rule::TickedPictureMissing, n, 0,
                             QStringLiteral("отмечено «Наличие рисунка», но файла bitmap%1.bmp "
                                            "рядом с тестом нет")
                                 .arg(n)});
-    else if (!q.HasImage && pictureExists)
+    else if (q.HasImage && !picture.unreadable.isEmpty())
+        problems.push_back({Rule::UnreadablePicture, n, 0,
+                            QStringLiteral("отмечено «Наличие рисунка», но файл bitmap%1.bmp "
+                                           "не читается как рисунок: %2")
+                                .arg(n)
+                                .arg(picture.unreadable)});
+    else if (!q.HasImage && picture.exists)
         problems.push_back({Rule::UntickedPictureFile, n, 0,
                             QStringLiteral("рядом с тестом лежит рисунок bitmap%1.bmp, но "
                                            "«Наличие рисунка» не отмечено")
@@ -86,7 +93,7 @@ QString comparableText(const QString &text)
     return caseFolded(text.trimmed());
 }
 
-std::vector<Problem> checkQuestion(const TQuestion &q, qint32 n, bool pictureExists)
+std::vector<Problem> checkQuestion(const TQuestion &q, qint32 n, const PictureFile &picture)
 {
     std::vector<Problem> problems;
     if (q.QText.trimmed().isEmpty())
@@ -99,6 +106,6 @@ std::vector<Problem> checkQuestion(const TQuestion &q, qint32 n, bool pictureExi
     checkAnswers(q, n, problems);
     if (q.Time == 0)
         problems.push_back({Rule::NoTime, n, 0, QStringLiteral("на ответ дано 0 секунд")});
-    checkPicture(q, n, pictureExists, problems);
+    checkPicture(q, n, picture, problems);
     return problems;
 }

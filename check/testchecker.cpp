@@ -37,8 +37,8 @@ QByteArray fingerprintOf(const TQuestion &q, TestChecker::LastText &last)
 
 } // namespace
 
-TestChecker::TestChecker(const TTest &test, PictureExists pictureExists)
-    : m_test(test), m_pictureExists(std::move(pictureExists))
+TestChecker::TestChecker(const TTest &test, PictureFileOf pictureFileOf)
+    : m_test(test), m_pictureFileOf(std::move(pictureFileOf))
 {
 }
 
@@ -71,7 +71,7 @@ std::vector<qint32> TestChecker::recheck(qint32 n)
     Checked &checked = m_checked[std::size_t(n - 1)];
     if (fingerprintOf(q, m_lastText) == checked.fingerprint) {
         // Still the same as the same questions: only its own problems can have changed.
-        checked.own = checkQuestion(q, n, m_pictureExists(n));
+        checked.own = checkQuestion(q, n, m_pictureFileOf(n));
         return {n};
     }
     std::vector<qint32> changed = renamedWithout(n);
@@ -118,7 +118,7 @@ void TestChecker::remember(qint32 n)
 {
     const TQuestion &q = m_test.Questions[std::size_t(n - 1)];
     Checked &checked = m_checked[std::size_t(n - 1)];
-    checked.own = checkQuestion(q, n, m_pictureExists(n));
+    checked.own = checkQuestion(q, n, m_pictureFileOf(n));
     checked.fingerprint = fingerprintOf(q, m_lastText);
     std::vector<qint32> &group = m_byFingerprint[checked.fingerprint];
     group.insert(std::upper_bound(group.begin(), group.end(), n), n);
@@ -158,9 +158,9 @@ std::vector<Problem> TestChecker::allProblems() const
     return problems;
 }
 
-std::vector<Problem> checkTest(const TTest &test, const PictureExists &pictureExists)
+std::vector<Problem> checkTest(const TTest &test, const PictureFileOf &pictureFileOf)
 {
-    TestChecker checker(test, pictureExists);
+    TestChecker checker(test, pictureFileOf);
     checker.checkAll();
     return checker.allProblems();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "check/problem.h"
+#include "check/questionrules.h"
 #include "model/test.h"
 
 #include <QHash>
@@ -8,8 +9,8 @@
 #include <functional>
 #include <vector>
 
-// Whether question n's picture file lies beside the test.
-using PictureExists = std::function<bool(qint32 n)>;
+// What lies beside the test where question n's picture file belongs.
+using PictureFileOf = std::function<PictureFile(qint32 n)>;
 
 // The problems of a test, kept up to date question by question: storing one question re-checks
 // that question and the questions that were or now are the same as it, nothing else, so the
@@ -17,7 +18,7 @@ using PictureExists = std::function<bool(qint32 n)>;
 class TestChecker
 {
 public:
-    TestChecker(const TTest &test, PictureExists pictureExists);
+    TestChecker(const TTest &test, PictureFileOf pictureFileOf);
 
     // Checks every question of the table anew.
     void checkAll();
@@ -50,11 +51,11 @@ private:
     std::vector<qint32> renamedWithout(qint32 n) const;
 
     const TTest &m_test;
-    PictureExists m_pictureExists;
+    PictureFileOf m_pictureFileOf;
     std::vector<Checked> m_checked; // question n is m_checked[n - 1]
     QHash<QByteArray, std::vector<qint32>> m_byFingerprint;
     LastText m_lastText;
 };
 
 // Every problem of test, in report order: errors first.
-std::vector<Problem> checkTest(const TTest &test, const PictureExists &pictureExists);
+std::vector<Problem> checkTest(const TTest &test, const PictureFileOf &pictureFileOf);

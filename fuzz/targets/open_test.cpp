@@ -34,7 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         if (!foldedAsQtFolds(q.QText) || !foldedAsQtFolds(q.Answers[0]))
             __builtin_trap(); // the check compares texts as Qt folds them
     }
-    checkTest(run.CurrentTest, [](qint32) { return false; });
+    checkTest(run.CurrentTest, [](qint32) { return PictureFile{}; });
     if (entries > run.CurrentTest.QCount)
         __builtin_trap();
     return 0;

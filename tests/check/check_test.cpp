@@ -18,14 +18,14 @@ inline void PrintTo(const Problem &p, std::ostream *os)
 
 namespace {
 
-const PictureExists noPictures = [](qint32) { return false; };
+const PictureFileOf noPictures = [](qint32) { return PictureFile{}; };
 
 struct Case
 {
     const char *name;
     std::function<void(TTest &)> change;
     std::vector<Problem> expected;
-    PictureExists pictures = noPictures;
+    PictureFileOf pictures = noPictures;
 };
 
 void PrintTo(const Case &c, std::ostream *os)
@@ -142,11 +142,15 @@ INSTANTIATE_TEST_SUITE_P(
              [](TTest &) {},
              {{Rule::UntickedPictureFile, 10, 0,
                "рядом с тестом лежит рисунок bitmap10.bmp, но «Наличие рисунка» не отмечено"}},
-             [](qint32 n) { return n == 10; }},
+             [](qint32 n) {
+                 return PictureFile{n == 10, {}};
+             }},
         Case{"tickedPictureWithFileIsFine",
              [](TTest &record) { record.question(10).HasImage = true; },
              {},
-             [](qint32 n) { return n == 10; }},
+             [](qint32 n) {
+                 return PictureFile{n == 10, {}};
+             }},
         Case{"errorsComeFirst",
              [](TTest &record) {
                  record.question(1).Time = 0;

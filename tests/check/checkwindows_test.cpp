@@ -267,7 +267,7 @@ private slots:
         test.Max2 = 0;
         test.Max3 = 1;
         test.Max4 = 3;
-        CheckReport report(checkTest(test, [](qint32) { return false; }));
+        CheckReport report(checkTest(test, [](qint32) { return PictureFile{}; }));
         QListWidget *list = report.problemList();
         QCOMPARE(list->count(), 3);
         QCOMPARE(list->item(0)->text(),

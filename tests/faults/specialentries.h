@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <ostream>
+#include <string>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 
@@ -27,6 +28,12 @@ inline QString entryOf(const QString &path)
         return QStringLiteral("nothing");
     const QString kind = QString::number(info.st_mode & S_IFMT, 8);
     return S_ISLNK(info.st_mode) ? kind + u'>' + QFile::symLinkTarget(path) : kind;
+}
+
+// A test case's name from what its entry is: the words joined by underscores.
+inline std::string caseNameOf(const char *what)
+{
+    return QString::fromLatin1(what).replace(u' ', u'_').toStdString();
 }
 
 struct Target

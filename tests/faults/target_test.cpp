@@ -77,10 +77,7 @@ TEST_P(SpecialTarget, isNotReadAndNothingWaits)
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, SpecialTarget, testing::ValuesIn(SpecialTargets),
-                         [](const auto &kind) {
-                             QString name = QString::fromLatin1(kind.param.what);
-                             return name.replace(u' ', u'_').toStdString();
-                         });
+                         [](const auto &kind) { return caseNameOf(kind.param.what); });
 
 TEST(ReadTarget, endlessDeviceIsNotRead)
 {

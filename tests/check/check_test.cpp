@@ -50,6 +50,11 @@ TEST_P(CheckRules, listsExactlyTheProblems)
     EXPECT_EQ(checkTest(test, GetParam().pictures), GetParam().expected);
 }
 
+// Question 10's picture file is there, but the picture reader refuses it.
+const PictureFileOf tenthUnreadable = [](qint32 n) {
+    return n == 10 ? PictureFile{true, QStringLiteral("Stream read error")} : PictureFile{};
+};
+
 const QString emoji = QString::fromUcs4(U"\U0001F600", 1);
 
 INSTANTIATE_TEST_SUITE_P(
@@ -151,6 +156,17 @@ INSTANTIATE_TEST_SUITE_P(
              [](qint32 n) {
                  return PictureFile{n == 10, {}};
              }},
+        Case{"tickedPictureTheReaderRefuses",
+             [](TTest &record) { record.question(10).HasImage = true; },
+             {{Rule::UnreadablePicture, 10, 0,
+               "отмечено «Наличие рисунка», но файл bitmap10.bmp не читается как рисунок: "
+               "Stream read error"}},
+             tenthUnreadable},
+        Case{"untickedFileTheReaderRefusesIsOnlySeenBeside",
+             [](TTest &) {},
+             {{Rule::UntickedPictureFile, 10, 0,
+               "рядом с тестом лежит рисунок bitmap10.bmp, но «Наличие рисунка» не отмечено"}},
+             tenthUnreadable},
         Case{"errorsComeFirst",
              [](TTest &record) {
                  record.question(1).Time = 0;

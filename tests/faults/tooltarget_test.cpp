@@ -1,6 +1,9 @@
 // What stands where quorvex-tsf writes a file or reads a picture: pipes, device nodes, links in
 // a loop, to nowhere, to an endless device or out of the test's folder, and a sparse file of
 // gigabytes. Each command finishes, says what it met, and leaves the entry as it was.
+#include "authoring/wholetest.h"
+#include "check/picturefiles.h"
+#include "model/apperror.h"
 #include "picture/questionpicture.h"
 #include "testfile/writer.h"
 #include "tests/faults/faultsupport.h"
@@ -32,7 +35,8 @@ struct MeasuredRun
 {
     int exitCode = -1; // -1 when it was killed, by a signal or its alarm
     long peakMiB = 0;
-    QString said;
+    QString said; // on the standard error
+    QString out;
 };
 
 MeasuredRun runMeasured(const QStringList &args, const QString &errFile)
@@ -50,7 +54,9 @@ MeasuredRun runMeasured(const QStringList &args, const QString &errFile)
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 2, encoded(errFile).constData(),
                                      O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    const QString outFile = errFile + QStringLiteral(".out");
+    posix_spawn_file_actions_addopen(&actions, 1, encoded(outFile).constData(),
+                                     O_WRONLY | O_CREAT | O_TRUNC, 0600);
     pid_t pid = 0;
     MeasuredRun run;
     const int spawned = ::posix_spawnp(&pid, "timeout", &actions, nullptr, argv.data(), environ);
@@ -65,6 +71,7 @@ MeasuredRun runMeasured(const QStringList &args, const QString &errFile)
         run.exitCode = WEXITSTATUS(status);
     run.peakMiB = usage.ru_maxrss / 1024;
     run.said = QString::fromUtf8(readBytes(errFile));
+    run.out = QString::fromUtf8(readBytes(outFile));
     return run;
 }
 
@@ -160,9 +167,9 @@ TEST_F(ToolTarget, pictureSourceIsReadNoFurtherThanItsPicture)
             const MeasuredRun run = runMeasured(command, errFile);
             EXPECT_NE(run.exitCode, -1) << "hung or crashed";
             EXPECT_LT(run.peakMiB, 256);
-            const bool refused = run.said.contains(QStringLiteral("Not a regular file"));
-            EXPECT_EQ(refused, !source.read && command.first() != QStringLiteral("check"))
-                << run.said.toStdString();
+            const QString told = run.said + run.out;
+            EXPECT_EQ(told.contains(QStringLiteral("Not a regular file")), !source.read)
+                << told.toStdString();
             EXPECT_EQ(entryOf(picture), before);
             if (command.size() == 3 && command.last().endsWith(QStringLiteral(".tsf"))) {
                 EXPECT_EQ(QImage(other + QStringLiteral("/bitmap1.bmp")).size(),
@@ -232,3 +239,176 @@ TEST_F(ToolTarget, hugePicturesPrintAtTheirPrintedSize)
     EXPECT_FALSE(run.said.contains(QStringLiteral("без рисунка"))) << run.said.toStdString();
     EXPECT_LT(run.peakMiB, 192 * SanitizedMemoryFactor) << "a whole picture decoded takes 183 MiB";
 }
+
+namespace {
+
+// What can stand where a ticked question's picture file belongs, and what the picture reader
+// says of it; %1 is the file's path.
+struct PictureFileCase
+{
+    const char *what;
+    bool needsRoot;
+    std::function<bool(const QString &path)> make;
+    Rule rule;         // of the check's problem; unused when the picture is read
+    const char *check; // what the check says of question 1; "" for nothing
+    const char *print; // why print leaves the picture out; "" when it prints it
+};
+
+void PrintTo(const PictureFileCase &c, std::ostream *out)
+{
+    *out << c.what;
+}
+
+const char *const NotRegular = "Cannot open file \"%1\". Not a regular file";
+
+bool makeLink(const QString &target, const QString &path)
+{
+    return QFile::link(target, path);
+}
+
+// Leads out of the test's folder into a sibling folder that holds the target.
+QString besideTheFolder(const QString &path, const QString &name)
+{
+    const QString elsewhere = QFileInfo(path).absolutePath() + QStringLiteral("/../elsewhere");
+    QDir().mkpath(elsewhere);
+    return elsewhere + u'/' + name;
+}
+
+const PictureFileCase PictureFileCases[] = {
+    {"a pipe", false, [](const QString &p) { return ::mkfifo(encoded(p).constData(), 0666) == 0; },
+     Rule::UnreadablePicture, NotRegular, NotRegular},
+    {"a device node", true,
+     [](const QString &p) {
+         return ::mknod(encoded(p).constData(), S_IFCHR | 0666, makedev(1, 3)) == 0;
+     },
+     Rule::UnreadablePicture, NotRegular, NotRegular},
+    {"a link to an endless device", false,
+     [](const QString &p) { return makeLink(QStringLiteral("/dev/zero"), p); },
+     Rule::UnreadablePicture, NotRegular, NotRegular},
+    {"a link out of the folder to a pipe", false,
+     [](const QString &p) {
+         const QString pipe = besideTheFolder(p, QStringLiteral("pipe"));
+         return ::mkfifo(encoded(pipe).constData(), 0666) == 0 && makeLink(pipe, p);
+     },
+     Rule::UnreadablePicture, NotRegular, NotRegular},
+    {"a folder", false, [](const QString &p) { return QDir().mkdir(p); }, Rule::UnreadablePicture,
+     "Cannot open file \"%1\". file to open is a directory",
+     "Cannot open file \"%1\". file to open is a directory"},
+    {"a link to nowhere", false,
+     [](const QString &p) { return makeLink(QStringLiteral("missing/file"), p); },
+     Rule::TickedPictureMissing, "", "нет файла %1"},
+    {"a link in a loop", false,
+     [](const QString &p) { return makeLink(QFileInfo(p).fileName(), p); },
+     Rule::TickedPictureMissing, "", "нет файла %1"},
+    {"a bitmap cut short", false,
+     [](const QString &p) { return writeTrueColourBitmap(p, 1000, 1000, false); },
+     Rule::UnreadablePicture, "Bitmap image is not valid", "Bitmap image is not valid"},
+    {"a bitmap declaring more points than the reader holds", false,
+     [](const QString &p) { return writeTrueColourBitmap(p, 20000, 20000, false); },
+     Rule::UnreadablePicture, "Рисунок слишком велик: 20000 × 20000 точек",
+     "Рисунок слишком велик: 20000 × 20000 точек"},
+    {"a file shorter than a bitmap header", false,
+     [](const QString &p) { return writeBytes(p, "BM"); }, Rule::UnreadablePicture,
+     "Stream read error", "Stream read error"},
+    {"words that are no bitmap", false,
+     [](const QString &p) { return writeBytes(p, "no picture, only words"); },
+     Rule::UnreadablePicture, "Bitmap image is not valid", "Bitmap image is not valid"},
+    {"a good picture", false, [](const QString &p) { return writeTrueColourBitmap(p, 10, 10); },
+     Rule::UnreadablePicture, "", ""},
+    {"a link out of the folder to a good picture", false,
+     [](const QString &p) {
+         const QString good = besideTheFolder(p, QStringLiteral("good.bmp"));
+         return writeTrueColourBitmap(good, 10, 10) && makeLink(good, p);
+     },
+     Rule::UnreadablePicture, "", ""},
+    {"an empty file", false, [](const QString &p) { return writeBytes(p, ""); },
+     Rule::UnreadablePicture, "", ""},
+};
+
+class CheckedPicture : public testing::TestWithParam<PictureFileCase>
+{
+protected:
+    QTemporaryDir dir;
+    QString folder = dir.filePath(QStringLiteral("test"));
+    QString testPath = folder + QStringLiteral("/t.tsf");
+    QString errFile = dir.filePath(QStringLiteral("said"));
+    QString picture = PicturePath(testPath, 1);
+
+    void SetUp() override
+    {
+        if (GetParam().needsRoot && !isRoot())
+            GTEST_SKIP() << "a device node needs root";
+        ASSERT_TRUE(QDir().mkpath(folder));
+        TTest test = freshTest(2, testPath);
+        test.question(1).HasImage = true;
+        ASSERT_TRUE(writeBytes(testPath, testFileBytes(test)));
+        ASSERT_TRUE(GetParam().make(picture));
+    }
+
+    // What the check says of question 1, as its problem's text; nothing when it is read.
+    QString checkSays() const
+    {
+        const char *missing = "отмечено «Наличие рисунка», но файла bitmap1.bmp рядом с тестом нет";
+        const char *unreadable = "отмечено «Наличие рисунка», но файл bitmap1.bmp не читается как "
+                                 "рисунок: ";
+        if (GetParam().rule == Rule::TickedPictureMissing)
+            return QString::fromUtf8(missing);
+        const QString reason = QString::fromUtf8(GetParam().check);
+        return reason.isEmpty() ? QString() : QString::fromUtf8(unreadable) + reason.arg(picture);
+    }
+};
+
+} // namespace
+
+// The check names question 1's picture with the reader's own reason, as print leaves it out,
+// without waiting on a pipe; it says nothing of a picture print prints.
+TEST_P(CheckedPicture, isNamedAsPrintNamesIt)
+{
+    const QString before = entryOf(picture);
+    const MeasuredRun check = runMeasured({QStringLiteral("check"), testPath}, errFile);
+    EXPECT_EQ(check.exitCode, 0) << check.said.toStdString();
+    QStringList aboutIt = check.out.split(u'\n').filter(QStringLiteral(": вопрос 1: "));
+    const QString said = checkSays();
+    EXPECT_EQ(aboutIt, said.isEmpty()
+                           ? QStringList()
+                           : QStringList{testPath + QStringLiteral(": вопрос 1: ") + said});
+
+    const MeasuredRun print = runMeasured(
+        {QStringLiteral("print"), testPath, QStringLiteral("-o"), dir.filePath("t.pdf")}, errFile);
+    EXPECT_EQ(print.exitCode, 0) << print.said.toStdString();
+    const QString why = QString::fromUtf8(GetParam().print);
+    if (why.isEmpty())
+        EXPECT_FALSE(print.said.contains(QStringLiteral("без рисунка")))
+            << print.said.toStdString();
+    else
+        EXPECT_TRUE(print.said.contains(QStringLiteral("Вопрос 1 напечатан без рисунка: ") +
+                                        why.arg(picture)))
+            << print.said.toStdString();
+    EXPECT_EQ(entryOf(picture), before);
+}
+
+// The rules, given what the picture room makes of the file, list the same problem, and the
+// reader that decodes the whole picture refuses it in the same words.
+TEST_P(CheckedPicture, rulesGiveTheReadersReason)
+{
+    const TTest test = readWholeTest(testPath);
+    std::vector<Problem> problems = checkTest(test, picturesBeside(test));
+    std::erase_if(problems, [](const Problem &p) { return p.question != 1; });
+    const QString said = checkSays();
+    std::vector<Problem> expected;
+    if (!said.isEmpty())
+        expected.push_back({GetParam().rule, 1, 0, said});
+    EXPECT_EQ(problems, expected);
+
+    const QString reason = QString::fromUtf8(GetParam().check).arg(picture);
+    try {
+        const std::optional<QImage> read = loadQuestionPicture(testPath, 1);
+        EXPECT_EQ(read.has_value(), GetParam().rule != Rule::TickedPictureMissing);
+        EXPECT_TRUE(reason.isEmpty()) << "read, but the check says " << reason.toStdString();
+    } catch (const AppError &error) {
+        EXPECT_EQ(error.message(), reason);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Entries, CheckedPicture, testing::ValuesIn(PictureFileCases),
+                         [](const auto &entry) { return caseNameOf(entry.param.what); });

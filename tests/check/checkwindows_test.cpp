@@ -5,6 +5,7 @@
 #include "tests/support/testfiles.h"
 #include "tests/support/uifixtures.h"
 #include "ui/Check/checkreport.h"
+#include "ui/Check/problemsasedited.h"
 #include "ui/Props/tfrmprops.h"
 #include "ui/Question/tfrmquestion.h"
 #include "ui/common/intspinedit.h"
@@ -19,6 +20,8 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -222,6 +225,33 @@ private slots:
         QCOMPARE(editor.currentQWhenShown, 7);
         QCOMPARE(editor.shown, 0);
         QVERIFY(m_prompts.errors.empty());
+    }
+
+    // A pipe where a ticked question's picture belongs: the editor's mark and the check's list
+    // name it as print would, and neither waits for a writer.
+    void pictureFileThePictureReaderRefusesIsNamed()
+    {
+        const QString pipe = m_dir.filePath(QStringLiteral("bitmap2.bmp"));
+        QVERIFY(::mkfifo(QFile::encodeName(pipe).constData(), 0666) == 0);
+        const std::unique_ptr<const QString, void (*)(const QString *)> removed(
+            &pipe, [](const QString *p) { QFile::remove(*p); });
+        const QString said =
+            QStringLiteral("отмечено «Наличие рисунка», но файл bitmap2.bmp не читается как "
+                           "рисунок: Cannot open file \"%1\". Not a regular file")
+                .arg(pipe);
+
+        auto editor = filledEditor([this](const QString &text) {
+            if (text == questionCaption(2))
+                m_test.question(2).HasImage = true;
+        });
+        QCOMPARE(markOf(*control<QListWidget>(*editor, "lbQList"), 1).toolTip, said);
+
+        // What "Проверить тест" lists for the table as built.
+        QStringList reported;
+        for (const Problem &problem : problemsAsEdited(m_run, false))
+            reported.append(problemLine(problem));
+        QCOMPARE(reported.filter(QStringLiteral("вопрос 2: ")),
+                 QStringList{QStringLiteral("вопрос 2: ") + said});
     }
 
     void aScrambledTestSavedPlainIsWarnedOf_data()

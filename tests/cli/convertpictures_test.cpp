@@ -68,7 +68,9 @@ TEST_P(ConvertManyPicturesTest, holdsAboutOnePictureAtATime)
               Questions);
     // One picture decoded beside the bytes it is written as comes to under three; all of them
     // held at once came to eight and more.
-    EXPECT_LT(peakResidentKiB() - before, 4 * PictureKiB * SanitizedMemoryFactor);
+    if (FreedMemoryIsLetGo) {
+        EXPECT_LT(peakResidentKiB() - before, 4 * PictureKiB);
+    }
 }
 
 const PicturesCase picturesCases[] = {

@@ -11,6 +11,14 @@ constexpr qint64 SanitizedMemoryFactor = 4;
 constexpr qint64 SanitizedMemoryFactor = 1;
 #endif
 
+// AddressSanitizer also keeps freed memory in quarantine, up to a quarter of a gigabyte, so a
+// test that shows memory is let go before more is taken cannot show it there.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool FreedMemoryIsLetGo = false;
+#else
+constexpr bool FreedMemoryIsLetGo = true;
+#endif
+
 // The process's resident memory from the kernel, for tests that bound what an input may take.
 inline qint64 residentStatusKiB(const QByteArray &field)
 {

@@ -15,13 +15,6 @@
 
 namespace {
 
-// Sanitizers make every allocation larger.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool MemoryIsRepresentative = false;
-#else
-constexpr bool MemoryIsRepresentative = true;
-#endif
-
 class IgnoringEditor : public QuestionEditor
 {
 public:
@@ -75,7 +68,7 @@ private slots:
             QCOMPARE(shown, messages);
         }
         // The file's bytes, its lines and one decoded value at most: a few times its size.
-        QVERIFY2(!MemoryIsRepresentative || grownKiB * 1024 < 4 * bytes.size() + 64 * 1024 * 1024,
+        QVERIFY2(!FreedMemoryIsLetGo || grownKiB * 1024 < 4 * bytes.size() + 64 * 1024 * 1024,
                  qPrintable(QString::number(grownKiB)));
     }
 
@@ -90,7 +83,7 @@ private slots:
         const qint64 grownKiB = peakResidentKiB() - residentBefore;
         qInfo("peak resident memory grew by %lld KiB", grownKiB);
         // The bytes, their lines and the one decoded text, with room for the windows.
-        QVERIFY2(!MemoryIsRepresentative || grownKiB * 1024 < 8 * bytes.size() + 32 * 1024 * 1024,
+        QVERIFY2(!FreedMemoryIsLetGo || grownKiB * 1024 < 8 * bytes.size() + 32 * 1024 * 1024,
                  qPrintable(QString::number(grownKiB)));
     }
 };

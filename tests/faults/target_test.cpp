@@ -10,7 +10,7 @@
 #include "testfile/wholefile.h"
 #include "testfile/writer.h"
 #include "tests/faults/faultsupport.h"
-#include "tests/faults/specialentries.h"
+#include "tests/faults/irregularentries.h"
 #include "tests/support/bitmaps.h"
 #include "tests/support/corefixtures.h"
 #include "tests/support/qtprinters.h"

@@ -7,7 +7,7 @@
 #include "picture/questionpicture.h"
 #include "testfile/writer.h"
 #include "tests/faults/faultsupport.h"
-#include "tests/faults/specialentries.h"
+#include "tests/faults/irregularentries.h"
 #include "tests/support/bitmaps.h"
 #include "tests/support/residentmemory.h"
 #include "tests/support/testbuilders.h"

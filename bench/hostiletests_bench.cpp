@@ -67,6 +67,13 @@ long runTool(const QStringList &args)
     return usage.ru_maxrss;
 }
 
+// quorvex-tsf print of test to the PDF pdfName in the scratch folder.
+QStringList printing(const QString &test, const char *pdfName)
+{
+    return {QStringLiteral("print"), test, QStringLiteral("-o"),
+            scratch().filePath(QString::fromLatin1(pdfName))};
+}
+
 void measure(benchmark::State &state, const QStringList &args)
 {
     long peak = 0;
@@ -93,16 +100,14 @@ void dumpOfAHundredMegabyteLine(benchmark::State &state)
 
 void printOfAHundredMegabyteLine(benchmark::State &state)
 {
-    measure(state, {QStringLiteral("print"), hundredMegabyteLine(), QStringLiteral("-o"),
-                    scratch().filePath(QStringLiteral("line.pdf"))});
+    measure(state, printing(hundredMegabyteLine(), "line.pdf"));
 }
 
 void printOfHalfAMillionWords(benchmark::State &state)
 {
     const QString path =
         written(QStringLiteral("words.tsf"), [] { return manyWordsTestFile(500'000); });
-    measure(state, {QStringLiteral("print"), path, QStringLiteral("-o"),
-                    scratch().filePath(QStringLiteral("words.pdf"))});
+    measure(state, printing(path, "words.pdf"));
 }
 
 // A run-length bitmap of 1 MB declaring 16384 points square, as question 1's picture.
@@ -112,8 +117,7 @@ void printOfAMegabyteBitmapOf16384Square(benchmark::State &state)
         return oddTestHeader("1") + QByteArray(oddQuestion("2")).replace("image_=0", "image_=1");
     });
     written(QStringLiteral("bitmap1.bmp"), [] { return runLengthBitmap(16384); });
-    measure(state, {QStringLiteral("print"), path, QStringLiteral("-o"),
-                    scratch().filePath(QStringLiteral("pictured.pdf"))});
+    measure(state, printing(path, "pictured.pdf"));
 }
 
 // 200 questions of 360 KB each, 72 MB in all.
@@ -131,8 +135,7 @@ void checkOfSeventyTwoMegabytes(benchmark::State &state)
 // Refused: more than the paper prints.
 void printOfSeventyTwoMegabytes(benchmark::State &state)
 {
-    measure(state, {QStringLiteral("print"), seventyTwoMegabytes(), QStringLiteral("-o"),
-                    scratch().filePath(QStringLiteral("long-questions.pdf"))});
+    measure(state, printing(seventyTwoMegabytes(), "long-questions.pdf"));
 }
 
 // An answer count of -7 makes all 200 questions read the same line of 10 MB; refused.
@@ -147,8 +150,7 @@ void printOfALineReadByEveryQuestion(benchmark::State &state)
 {
     const QString path = written(QStringLiteral("sevens.tsf"),
                                  [] { return blockReadByEveryQuestion(10 * 1024 * 1024); });
-    measure(state, {QStringLiteral("print"), path, QStringLiteral("-o"),
-                    scratch().filePath(QStringLiteral("sevens.pdf"))});
+    measure(state, printing(path, "sevens.pdf"));
 }
 
 // A test of count questions in a folder of its own, each with a picture: a name of the one
@@ -182,8 +184,7 @@ void printOfPicturesOf8000Square(benchmark::State &state)
     const QString path =
         picturedTest(QStringLiteral("huge-pictures-%1").arg(count), count,
                      [](const QString &p) { return writeTrueColourBitmap(p, 8000, 8000); });
-    measure(state, {QStringLiteral("print"), path, QStringLiteral("-o"),
-                    scratch().filePath(QStringLiteral("huge-pictures.pdf"))});
+    measure(state, printing(path, "huge-pictures.pdf"));
 }
 
 // The same pictures converted, into a fresh folder each time so that none is replaced.
@@ -214,8 +215,7 @@ void printOfTwoHundredBitmapsCutShort(benchmark::State &state)
     const QString path = picturedTest(QStringLiteral("cut-pictures"), 200, [](const QString &p) {
         return writeTrueColourBitmap(p, 5700, 5700, false) && writeBytes(p, readBytes(p) + '\0');
     });
-    measure(state, {QStringLiteral("print"), path, QStringLiteral("-o"),
-                    scratch().filePath(QStringLiteral("cut-pictures.pdf"))});
+    measure(state, printing(path, "cut-pictures.pdf"));
 }
 
 // A small bitmap at the start of a sparse file of 3 GB.
@@ -224,8 +224,7 @@ void printOfABitmapInASparseFile(benchmark::State &state)
     const QString path = picturedTest(QStringLiteral("sparse"), 1, [](const QString &p) {
         return writeTrueColourBitmap(p, 10, 10) && QFile::resize(p, qint64(3) << 30);
     });
-    measure(state, {QStringLiteral("print"), path, QStringLiteral("-o"),
-                    scratch().filePath(QStringLiteral("sparse.pdf"))});
+    measure(state, printing(path, "sparse.pdf"));
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "tests/support/tmpfs.h"
 
 #include <QDir>
+#include <QFile>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -23,6 +24,11 @@
 #include <unistd.h>
 
 constexpr uid_t Nobody = 65534;
+
+inline QByteArray encoded(const QString &path)
+{
+    return QFile::encodeName(path);
+}
 
 inline bool isRoot()
 {

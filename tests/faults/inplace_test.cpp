@@ -28,11 +28,6 @@
 
 namespace {
 
-QByteArray encoded(const QString &path)
-{
-    return QFile::encodeName(path);
-}
-
 struct stat statOf(const QString &path)
 {
     struct stat info

@@ -3,6 +3,8 @@
 // Entries that stand where a file is written or read and are no regular file: pipes, device
 // nodes and symbolic links that lead nowhere, in a loop or to a pipe.
 
+#include "tests/faults/faultsupport.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QString>
@@ -13,9 +15,25 @@
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 
-inline QByteArray encoded(const QString &path)
+// What each entry is made by, for the tables of the tests that meet them.
+inline bool makePipe(const QString &path)
 {
-    return QFile::encodeName(path);
+    return ::mkfifo(encoded(path).constData(), 0666) == 0;
+}
+
+inline bool makeDeviceNode(const QString &path)
+{
+    return ::mknod(encoded(path).constData(), S_IFCHR | 0666, makedev(1, 3)) == 0;
+}
+
+inline bool makeLinkInALoop(const QString &path)
+{
+    return QFile::link(QFileInfo(path).fileName(), path);
+}
+
+inline bool makeLinkToNowhere(const QString &path)
+{
+    return QFile::link(QStringLiteral("missing/file"), path);
 }
 
 // The kind of entry at path and, for a link, where it leads; a change shows in either.
@@ -50,18 +68,10 @@ inline void PrintTo(const Target &target, std::ostream *out)
 }
 
 inline const Target SpecialTargets[] = {
-    {"a pipe", false, [](const QString &p) { return ::mkfifo(encoded(p).constData(), 0666) == 0; }},
-    {"a device node", true,
-     [](const QString &p) {
-         return ::mknod(encoded(p).constData(), S_IFCHR | 0666, makedev(1, 3)) == 0;
-     }},
-    {"a link in a loop", false,
-     [](const QString &p) { return QFile::link(QFileInfo(p).fileName(), p); }},
-    {"a link to nowhere", false,
-     [](const QString &p) { return QFile::link(QStringLiteral("missing/file"), p); }},
+    {"a pipe", false, makePipe},
+    {"a device node", true, makeDeviceNode},
+    {"a link in a loop", false, makeLinkInALoop},
+    {"a link to nowhere", false, makeLinkToNowhere},
     {"a link to a pipe", false,
-     [](const QString &p) {
-         return ::mkfifo(encoded(p + ".pipe").constData(), 0666) == 0 &&
-                QFile::link(p + ".pipe", p);
-     }},
+     [](const QString &p) { return makePipe(p + ".pipe") && QFile::link(p + ".pipe", p); }},
 };

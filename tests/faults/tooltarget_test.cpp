@@ -130,7 +130,7 @@ struct PictureSource
 };
 
 const PictureSource PictureSources[] = {
-    {"a pipe", [](const QString &p) { return ::mkfifo(encoded(p).constData(), 0666) == 0; }, false},
+    {"a pipe", makePipe, false},
     {"a link to an endless device",
      [](const QString &p) { return QFile::link(QStringLiteral("/dev/zero"), p); }, false},
     {"a small bitmap in a sparse file of 3 GB",
@@ -261,11 +261,6 @@ void PrintTo(const PictureFileCase &c, std::ostream *out)
 
 const char *const NotRegular = "Cannot open file \"%1\". Not a regular file";
 
-bool makeLink(const QString &target, const QString &path)
-{
-    return QFile::link(target, path);
-}
-
 // Leads out of the test's folder into a sibling folder that holds the target.
 QString besideTheFolder(const QString &path, const QString &name)
 {
@@ -275,31 +270,22 @@ QString besideTheFolder(const QString &path, const QString &name)
 }
 
 const PictureFileCase PictureFileCases[] = {
-    {"a pipe", false, [](const QString &p) { return ::mkfifo(encoded(p).constData(), 0666) == 0; },
-     Rule::UnreadablePicture, NotRegular, NotRegular},
-    {"a device node", true,
-     [](const QString &p) {
-         return ::mknod(encoded(p).constData(), S_IFCHR | 0666, makedev(1, 3)) == 0;
-     },
-     Rule::UnreadablePicture, NotRegular, NotRegular},
+    {"a pipe", false, makePipe, Rule::UnreadablePicture, NotRegular, NotRegular},
+    {"a device node", true, makeDeviceNode, Rule::UnreadablePicture, NotRegular, NotRegular},
     {"a link to an endless device", false,
-     [](const QString &p) { return makeLink(QStringLiteral("/dev/zero"), p); },
+     [](const QString &p) { return QFile::link(QStringLiteral("/dev/zero"), p); },
      Rule::UnreadablePicture, NotRegular, NotRegular},
     {"a link out of the folder to a pipe", false,
      [](const QString &p) {
          const QString pipe = besideTheFolder(p, QStringLiteral("pipe"));
-         return ::mkfifo(encoded(pipe).constData(), 0666) == 0 && makeLink(pipe, p);
+         return makePipe(pipe) && QFile::link(pipe, p);
      },
      Rule::UnreadablePicture, NotRegular, NotRegular},
     {"a folder", false, [](const QString &p) { return QDir().mkdir(p); }, Rule::UnreadablePicture,
      "Cannot open file \"%1\". file to open is a directory",
      "Cannot open file \"%1\". file to open is a directory"},
-    {"a link to nowhere", false,
-     [](const QString &p) { return makeLink(QStringLiteral("missing/file"), p); },
-     Rule::TickedPictureMissing, "", "нет файла %1"},
-    {"a link in a loop", false,
-     [](const QString &p) { return makeLink(QFileInfo(p).fileName(), p); },
-     Rule::TickedPictureMissing, "", "нет файла %1"},
+    {"a link to nowhere", false, makeLinkToNowhere, Rule::TickedPictureMissing, "", "нет файла %1"},
+    {"a link in a loop", false, makeLinkInALoop, Rule::TickedPictureMissing, "", "нет файла %1"},
     {"a bitmap cut short", false,
      [](const QString &p) { return writeTrueColourBitmap(p, 1000, 1000, false); },
      Rule::UnreadablePicture, "Bitmap image is not valid", "Bitmap image is not valid"},
@@ -318,7 +304,7 @@ const PictureFileCase PictureFileCases[] = {
     {"a link out of the folder to a good picture", false,
      [](const QString &p) {
          const QString good = besideTheFolder(p, QStringLiteral("good.bmp"));
-         return writeTrueColourBitmap(good, 10, 10) && makeLink(good, p);
+         return writeTrueColourBitmap(good, 10, 10) && QFile::link(good, p);
      },
      Rule::UnreadablePicture, "", ""},
     {"an empty file", false, [](const QString &p) { return writeBytes(p, ""); },

@@ -12,9 +12,6 @@
 #include <QtEndian>
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace {
 
@@ -116,23 +113,14 @@ TEST(PickedBitmap, hugePictureCostsNoMoreThanItsPickedSize)
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("huge.bmp"));
     ASSERT_TRUE(writeTrueColourBitmap(path, 8000, 6000));
-    const pid_t child = ::fork();
-    if (child == 0) {
-        rusage before{};
-        ::getrusage(RUSAGE_SELF, &before);
-        const PickedBitmap read =
-            readPickedBitmap(path, [](const QSize &) { return QSize(1438, 1078); });
-        rusage after{};
-        ::getrusage(RUSAGE_SELF, &after);
-        const long grownMiB = (after.ru_maxrss - before.ru_maxrss) / 1024;
-        // The gradient runs from the bottom row, dark, to the top, light.
-        const bool right =
-            read.size == QSize(8000, 6000) && read.image.size() == QSize(1438, 1078) &&
-            qRed(read.image.pixel(0, 0)) > 250 && qRed(read.image.pixel(0, 1077)) < 5;
-        ::_exit(!right ? 1 : grownMiB < 32 * SanitizedMemoryFactor ? 0 : 2);
-    }
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    EXPECT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: wrong picture, 2: more memory than its picked size";
+    const qint64 before = resetPeakResidentKiB();
+    const PickedBitmap read =
+        readPickedBitmap(path, [](const QSize &) { return QSize(1438, 1078); });
+    EXPECT_LT(peakResidentKiB() - before, 32 * 1024 * SanitizedMemoryFactor)
+        << "more memory than its picked size";
+    // The gradient runs from the bottom row, dark, to the top, light.
+    EXPECT_EQ(read.size, QSize(8000, 6000));
+    ASSERT_EQ(read.image.size(), QSize(1438, 1078));
+    EXPECT_GT(qRed(read.image.pixel(0, 0)), 250);
+    EXPECT_LT(qRed(read.image.pixel(0, 1077)), 5);
 }

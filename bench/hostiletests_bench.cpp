@@ -139,18 +139,20 @@ void printOfSeventyTwoMegabytes(benchmark::State &state)
 }
 
 // An answer count of -7 makes all 200 questions read the same line of 10 MB; refused.
+QString lineReadByEveryQuestion()
+{
+    return written(QStringLiteral("sevens.tsf"),
+                   [] { return blockReadByEveryQuestion(10 * 1024 * 1024); });
+}
+
 void dumpOfALineReadByEveryQuestion(benchmark::State &state)
 {
-    const QString path = written(QStringLiteral("sevens.tsf"),
-                                 [] { return blockReadByEveryQuestion(10 * 1024 * 1024); });
-    measure(state, {QStringLiteral("dump"), path});
+    measure(state, {QStringLiteral("dump"), lineReadByEveryQuestion()});
 }
 
 void printOfALineReadByEveryQuestion(benchmark::State &state)
 {
-    const QString path = written(QStringLiteral("sevens.tsf"),
-                                 [] { return blockReadByEveryQuestion(10 * 1024 * 1024); });
-    measure(state, printing(path, "sevens.pdf"));
+    measure(state, printing(lineReadByEveryQuestion(), "sevens.pdf"));
 }
 
 // A test of count questions in a folder of its own, each with a picture: a name of the one
@@ -177,23 +179,22 @@ QString picturedTest(const QString &name, qint32 count,
     return path;
 }
 
-// Pictures of 8000 points square, 192 MB each as bitmaps.
+// A test of count questions with pictures of 8000 points square, 192 MB each as bitmaps.
+QString picturesOf8000Square(qint32 count)
+{
+    return picturedTest(QStringLiteral("huge-pictures-%1").arg(count), count,
+                        [](const QString &p) { return writeTrueColourBitmap(p, 8000, 8000); });
+}
+
 void printOfPicturesOf8000Square(benchmark::State &state)
 {
-    const qint32 count = qint32(state.range(0));
-    const QString path =
-        picturedTest(QStringLiteral("huge-pictures-%1").arg(count), count,
-                     [](const QString &p) { return writeTrueColourBitmap(p, 8000, 8000); });
-    measure(state, printing(path, "huge-pictures.pdf"));
+    measure(state, printing(picturesOf8000Square(qint32(state.range(0))), "huge-pictures.pdf"));
 }
 
 // The same pictures converted, into a fresh folder each time so that none is replaced.
 void convertOfPicturesOf8000Square(benchmark::State &state, const QString &suffix)
 {
-    const qint32 count = qint32(state.range(0));
-    const QString path =
-        picturedTest(QStringLiteral("huge-pictures-%1").arg(count), count,
-                     [](const QString &p) { return writeTrueColourBitmap(p, 8000, 8000); });
+    const QString path = picturesOf8000Square(qint32(state.range(0)));
     const QTemporaryDir target(scratch().filePath(QStringLiteral("converted-XXXXXX")));
     measure(state,
             {QStringLiteral("convert"), path, target.filePath(QStringLiteral("t.") + suffix)});

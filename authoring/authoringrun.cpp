@@ -121,12 +121,12 @@ std::optional<AuthoringRun::TakenImport> AuthoringRun::importQuestions(const QSt
     const auto reread = [&path](const QString &encoding) {
         return importQuestionFile(path, encoding);
     };
-    const std::optional<qint32> seconds =
+    const std::optional<ImportChoice> choice =
         preview(result, replacedPictures(importedPictures(result), testPath), reread);
-    if (!seconds || result.questions.empty())
+    if (!choice || result.questions.empty())
         return std::nullopt;
-    acceptImport(result, *seconds, testPath);
-    TakenImport taken{testPath, qint32(m_imported.size()), std::nullopt};
+    acceptImport(result, choice->defaultSeconds, testPath);
+    TakenImport taken{testPath, qint32(m_imported.size()), std::nullopt, choice->bounds};
     if (typedName == defaultHeader().TestName)
         taken.testName = importedTestName(result, path);
     return taken;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "authoring/importplan.h"
 #include "authoring/savetest.h"
 #include "authoring/shownquestion.h"
 #include "authoring/unsavedrun.h"
@@ -25,9 +26,9 @@ public:
     // be read stops an open with the fields before it already shown.
     using HeaderFieldRead = std::function<void(const TTest &header, Layout::HeaderLine field)>;
     using AddEntry = std::function<void(const QString &text)>;
-    // Shows what an import would take; answers the default seconds when the author accepts, with
+    // Shows what an import would take; answers the author's choice when the author accepts, with
     // result replaced by the file as read again in the encoding the author chose, if another.
-    using PreviewImport = std::function<std::optional<qint32>(
+    using PreviewImport = std::function<std::optional<ImportChoice>(
         ImportResult &result, const QStringList &replacedPictures, const ImportReread &reread)>;
 
     // What an accepted import changed of the header the window shows.
@@ -35,7 +36,8 @@ public:
     {
         QString testPath;
         qint32 questionCount = 0;
-        std::optional<QString> testName; // nothing when the author's own name stays
+        std::optional<QString> testName;             // nothing when the author's own name stays
+        std::optional<std::array<qint32, 3>> bounds; // the grade bounds taken, if any
     };
 
     TTest CurrentTest;

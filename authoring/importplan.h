@@ -7,10 +7,20 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
 #include <functional>
+#include <optional>
 
 // What taking imported questions into a test means, for the window's import and the tool's
 // convert alike.
+
+// What the author took an import with: the seconds for questions whose file names none, and the
+// upper bounds of grades 2 to 4 for the new question count, unless they stay as they are.
+struct ImportChoice
+{
+    qint32 defaultSeconds = 0;
+    std::optional<std::array<qint32, 3>> bounds;
+};
 
 // The test file an import offers when the path box is empty: the imported file's name with
 // ".tsf", numbered (name-2.tsf, name-3.tsf…) past every test that already exists.

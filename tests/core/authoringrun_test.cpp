@@ -204,14 +204,14 @@ TEST_F(AuthoringRunTest, importTakesTheFileOnlyWhenThePreviewIsAccepted)
     QStringList previewed;
     const auto decline = [&](ImportResult &result, const QStringList &, const ImportReread &) {
         previewed.append(result.format);
-        return std::optional<qint32>();
+        return std::optional<ImportChoice>();
     };
     EXPECT_FALSE(m_run.importQuestions(file, {}, defaultHeader().TestName, decline));
     EXPECT_EQ(previewed, QStringList{QStringLiteral("GIFT")});
     EXPECT_EQ(m_run.tableSource(), TableSource::Defaults);
 
     const auto accept = [](ImportResult &, const QStringList &, const ImportReread &) {
-        return std::optional<qint32>(25);
+        return std::optional<ImportChoice>(ImportChoice{25, std::nullopt});
     };
     const auto named = m_run.importQuestions(file, {}, defaultHeader().TestName, accept);
     ASSERT_TRUE(named);

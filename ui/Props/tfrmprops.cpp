@@ -270,17 +270,10 @@ void TfrmProps::importQuestionsClick()
     const std::optional<QString> file = m_prompts.chooseQuestionFile();
     if (!file)
         return;
-    std::optional<std::array<qint32, 3>> bounds;
     const std::optional<AuthoringRun::TakenImport> taken = m_run.importQuestions(
         *file, cePath->text(), edName->text(),
-        [this, &bounds](ImportResult &result, const QStringList &replaced,
-                        const ImportReread &reread) -> std::optional<qint32> {
-            const std::optional<ImportChoice> choice =
-                m_prompts.previewImport(result, replaced, reread, seQCount->value());
-            if (!choice)
-                return std::nullopt;
-            bounds = choice->bounds;
-            return choice->defaultSeconds;
+        [this](ImportResult &result, const QStringList &replaced, const ImportReread &reread) {
+            return m_prompts.previewImport(result, replaced, reread, seQCount->value());
         });
     if (!taken)
         return;
@@ -288,10 +281,10 @@ void TfrmProps::importQuestionsClick()
     seQCount->setValue(taken->questionCount);
     if (taken->testName)
         edName->setText(*taken->testName);
-    if (bounds) {
-        seMax2->setValue((*bounds)[0]);
-        seMax3->setValue((*bounds)[1]);
-        seMax4->setValue((*bounds)[2]);
+    if (taken->bounds) {
+        seMax2->setValue((*taken->bounds)[0]);
+        seMax3->setValue((*taken->bounds)[1]);
+        seMax4->setValue((*taken->bounds)[2]);
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "authoring/importplan.h"
 #include "check/problem.h"
 #include "formats/common/exportfile.h"
 #include "formats/common/importresult.h"
@@ -22,14 +23,6 @@ struct ExportTarget
 {
     QString path;
     ExportFormat format = ExportFormat::Gift;
-};
-
-// What the author took an import with: the seconds for questions whose file names none, and the
-// upper bounds of grades 2 to 4 for the new question count, unless they stay as they are.
-struct ImportChoice
-{
-    qint32 defaultSeconds = 0;
-    std::optional<std::array<qint32, 3>> bounds;
 };
 
 // The start-up offer of a run that ended without being saved.

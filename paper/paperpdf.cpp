@@ -108,21 +108,20 @@ struct DrawnShare
     Booklet booklet;
     std::unique_ptr<PdfPart> part;
     std::vector<std::size_t> runs;
-    std::size_t pages = 0; // of the whole booklet
 };
 
 DrawnShare drawShare(const PaperMaterials &materials, PageRuns &runs, int share)
 {
-    DrawnShare drawn{layOutBooklet(materials), {}, {}, 0};
-    drawn.pages = drawn.booklet.pages.size();
-    std::optional<std::size_t> page = runs.claim(drawn.pages);
+    DrawnShare drawn{layOutBooklet(materials), {}, {}};
+    const std::size_t pages = drawn.booklet.pages.size();
+    std::optional<std::size_t> page = runs.claim(pages);
     if (!page)
         return drawn;
     drawn.runs.push_back(*page);
     const auto next = [&]() -> std::optional<std::size_t> {
         std::optional<std::size_t> current = page;
-        if (page && (++*page % PageRuns::Pages == 0 || *page >= drawn.pages)) {
-            page = runs.claim(drawn.pages);
+        if (page && (++*page % PageRuns::Pages == 0 || *page >= pages)) {
+            page = runs.claim(pages);
             if (page)
                 drawn.runs.push_back(*page);
         }
@@ -136,15 +135,16 @@ DrawnShare drawShare(const PaperMaterials &materials, PageRuns &runs, int share)
 // The threads' parts joined, each run of pages in its place.
 QByteArray joinedRuns(const std::vector<const DrawnShare *> &shares)
 {
-    std::vector<std::pair<const PdfPart *, int>> runs; // the part, and the run's first page there
+    const std::size_t pages = shares.front()->booklet.pages.size(); // every share lays out all
+    // The part of each run, and the run's first page there.
+    std::vector<std::pair<const PdfPart *, int>> runs((pages + PageRuns::Pages - 1) /
+                                                      PageRuns::Pages);
     for (const DrawnShare *share : shares) {
-        runs.resize(std::max(runs.size(), share->pages / PageRuns::Pages + 1));
         for (std::size_t k = 0; k < share->runs.size(); ++k)
             runs[share->runs[k] / PageRuns::Pages] = {share->part.get(), int(k * PageRuns::Pages)};
     }
     PdfJoiner joiner;
-    const std::size_t pages = shares.front()->pages;
-    for (std::size_t run = 0; run < runs.size() && run * PageRuns::Pages < pages; ++run) {
+    for (std::size_t run = 0; run < runs.size(); ++run) {
         const int count = int(std::min(PageRuns::Pages, pages - run * PageRuns::Pages));
         joiner.append(*runs[run].first, runs[run].second, count);
     }

@@ -11,31 +11,24 @@ QString PicturePath(const QString &testPath, qint64 n)
     return folder + QStringLiteral("bitmap%1.bmp").arg(n);
 }
 
-namespace {
-
-// A link that leads nowhere is no picture file, as a missing file is not.
-bool isThere(const QString &path)
+bool hasQuestionPictureFile(const QString &testPath, qint64 n)
 {
-    return QFileInfo::exists(path);
+    return QFileInfo::exists(PicturePath(testPath, n));
 }
-
-} // namespace
 
 std::optional<PickedBitmap> loadPickedQuestionPicture(const QString &testPath, qint64 n,
                                                       const std::function<QSize(QSize)> &pickedFor)
 {
-    const QString path = PicturePath(testPath, n);
-    if (!isThere(path))
+    if (!hasQuestionPictureFile(testPath, n))
         return std::nullopt;
-    return readPickedBitmap(path, pickedFor);
+    return readPickedBitmap(PicturePath(testPath, n), pickedFor);
 }
 
 bool checkQuestionPicture(const QString &testPath, qint64 n)
 {
-    const QString path = PicturePath(testPath, n);
-    if (!isThere(path))
+    if (!hasQuestionPictureFile(testPath, n))
         return false;
-    checkBitmapFile(path);
+    checkBitmapFile(PicturePath(testPath, n));
     return true;
 }
 

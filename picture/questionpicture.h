@@ -14,6 +14,10 @@
 // in one folder share their pictures.
 QString PicturePath(const QString &testPath, qint64 n);
 
+// Whether question n's picture file is there; a link that leads nowhere is no picture file, as a
+// missing file is not.
+bool hasQuestionPictureFile(const QString &testPath, qint64 n);
+
 // Question n's picture when its file exists; nothing when there is none. Throws AppError as
 // readBitmap does when the file is there but cannot be read.
 std::optional<QImage> loadQuestionPicture(const QString &testPath, qint64 n);

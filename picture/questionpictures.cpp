@@ -2,8 +2,6 @@
 
 #include "picture/questionpicture.h"
 
-#include <QFileInfo>
-
 #include <algorithm>
 #include <memory>
 
@@ -27,7 +25,7 @@ QuestionPictures QuestionPictures::besideTest(const TTest &test)
     QuestionPictures pictures;
     for (std::size_t i = 0; i < test.Questions.size(); ++i) {
         const qint32 n = qint32(i) + 1;
-        if (test.Questions[i].HasImage && QFileInfo::exists(PicturePath(test.TestPath, n)))
+        if (test.Questions[i].HasImage && hasQuestionPictureFile(test.TestPath, n))
             pictures.m_numbers.push_back(n);
     }
     pictures.m_read = [testPath = test.TestPath](qint32 n) {
